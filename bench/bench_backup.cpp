@@ -1,6 +1,7 @@
 // A backup of a library of 2,000 drills and its restore, each against a
 // plain libzip AES write of the same files and a plain libzip extraction of
-// the same archive into a folder.
+// the same archive into a folder; the restore's processor time is printed
+// as a ratio to the extraction's.
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
@@ -16,6 +17,7 @@
 #include "platform/folders.h"
 #include "widgets_main.h"
 #include "brief_run.h"
+#include "cpu_clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,13 +107,9 @@ void BM_PlainLibzipAesWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLibzipAesWrite)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
-void BM_Restore(benchmark::State& state) {
-    Library& lib = Shared();
-    if (!WriteBackupFile(lib.backup, BackupChoice::DrillsOnly).isEmpty()) state.SkipWithError("no backup");
-    for (auto _ : state)
-        if (!RestoreBackupArchive(lib.backup).changed) state.SkipWithError("the backup was not restored");
-}
-BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
+// The processor time of one run of the plain extraction, for the restore to
+// be set beside.
+double plainExtractCpuMs = 0;
 
 // Baseline: every entry of the same archive decrypted and written into a
 // folder at its relative path.
@@ -121,6 +119,7 @@ void BM_PlainLibzipExtract(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(lib.backup);
     const QByteArray password = lib.password.toUtf8();
     const QString folder = lib.dir.path() + "/extracted";
+    const double started = bench::ThreadCpuMs();
     for (auto _ : state) {
         int error = 0;
         zip_t* archive = zip_open(path.constData(), ZIP_RDONLY, &error);
@@ -132,8 +131,22 @@ void BM_PlainLibzipExtract(benchmark::State& state) {
         }
         zip_discard(archive);
     }
+    plainExtractCpuMs = (bench::ThreadCpuMs() - started) / double(state.iterations());
 }
 BENCHMARK(BM_PlainLibzipExtract)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
+
+// The restore of the same archive over the library, its processor time set
+// beside the plain extraction's (`over_plain_extract_cpu`).
+void BM_Restore(benchmark::State& state) {
+    Library& lib = Shared();
+    if (!WriteBackupFile(lib.backup, BackupChoice::DrillsOnly).isEmpty()) state.SkipWithError("no backup");
+    const double started = bench::ThreadCpuMs();
+    for (auto _ : state)
+        if (!RestoreBackupArchive(lib.backup).changed) state.SkipWithError("the backup was not restored");
+    const double perRestore = (bench::ThreadCpuMs() - started) / double(state.iterations());
+    if (plainExtractCpuMs > 0) state.counters["over_plain_extract_cpu"] = perRestore / plainExtractCpuMs;
+}
+BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A bank of 2,000 drills: reading its catalogues, filling the full drill list,
 // and opening and saving a nine-sequence drill of it, each against a plain
-// libzip extract and a plain libzip AES write of the same container.
+// libzip extract and a plain libzip AES write of the same container; the
+// opening's processor time is printed as a ratio to the extraction's.
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
@@ -16,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "widgets_main.h"
+#include "cpu_clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,15 +100,8 @@ void BM_FullListFill(benchmark::State& state) {
 }
 BENCHMARK(BM_FullListFill)->Unit(benchmark::kMillisecond);
 
-void BM_OpenNineSequenceDrill(benchmark::State& state) {
-    Shared();
-    GetDBDrillInfo(1, 0);
-    int16_t row = kNineSequenceRow, first = 76, exportNo = 0;
-    for (auto _ : state) ReadDrill(row, first, ReadProgress::Hidden, exportNo);
-    if (gFieldStrs[84][kRowDescription][kFieldText] != gFieldStrs[39][kRowDescription][kFieldText])
-        state.SkipWithError("the drill did not read back");
-}
-BENCHMARK(BM_OpenNineSequenceDrill)->Unit(benchmark::kMillisecond);
+// The processor time of one plain extraction, for the opening to be set beside.
+double plainExtractCpuMs = 0;
 
 // Baseline: the same container's entries decrypted and inflated into memory.
 void BM_PlainLibzipExtract(benchmark::State& state) {
@@ -114,6 +109,7 @@ void BM_PlainLibzipExtract(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(lib.drillFile);
     const QByteArray password = lib.password.toUtf8();
     int64_t bytes = 0;
+    const double started = bench::ThreadCpuMs();
     for (auto _ : state) {
         int error = 0;
         zip_t* archive = zip_open(path.constData(), ZIP_RDONLY, &error);
@@ -127,9 +123,25 @@ void BM_PlainLibzipExtract(benchmark::State& state) {
         }
         zip_discard(archive);
     }
+    plainExtractCpuMs = (bench::ThreadCpuMs() - started) / double(state.iterations());
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_PlainLibzipExtract)->Unit(benchmark::kMillisecond);
+
+// The drill opened onto slots 76 to 84, its processor time set beside the
+// plain extraction's (`over_plain_extract_cpu`).
+void BM_OpenNineSequenceDrill(benchmark::State& state) {
+    Shared();
+    GetDBDrillInfo(1, 0);
+    int16_t row = kNineSequenceRow, first = 76, exportNo = 0;
+    const double started = bench::ThreadCpuMs();
+    for (auto _ : state) ReadDrill(row, first, ReadProgress::Hidden, exportNo);
+    const double perOpen = (bench::ThreadCpuMs() - started) / double(state.iterations());
+    if (plainExtractCpuMs > 0) state.counters["over_plain_extract_cpu"] = perOpen / plainExtractCpuMs;
+    if (gFieldStrs[84][kRowDescription][kFieldText] != gFieldStrs[39][kRowDescription][kFieldText])
+        state.SkipWithError("the drill did not read back");
+}
+BENCHMARK(BM_OpenNineSequenceDrill)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNineSequenceDrill(benchmark::State& state) {
     Shared();

@@ -411,10 +411,23 @@ void CloseAsEsc(QWidget& window) {
     else alive->close();
 }
 
+// Esc in a window that holds the coach's input closes it, or asks the coach
+// something first (a question about unsaved work); a window Esc leaves up
+// without a word is a finding.
+void CloseByEsc(QWidget& window) {
+    QPointer<QWidget> alive(&window);
+    const qsizetype before = DialogsShown().size();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (alive && alive->isVisible() && TopWindow() == alive && DialogsShown().size() == before)
+        Finding("Esc does not close " + WindowName(*alive) + " \"" + alive->windowTitle() + "\"");
+    if (alive && alive->isVisible()) CloseAsEsc(*alive);
+}
+
 void AddEsc(QWidget& window, QList<Command>& out) {
     QPointer<QWidget> w(&window);
     out.append(Command{WindowName(window) + " Esc", WindowName(window), QString(), [w](InputBytes&) {
-                           if (w) CloseAsEsc(*w);
+                           if (w) CloseByEsc(*w);
                        }});
 }
 
@@ -513,7 +526,10 @@ void DriveOpenedWindow() {
     walk.driven.append(top);
     for (int k = 0; k < kStepsInAWindow && top && top->isVisible() && TopWindow() == top; ++k)
         if (!TakeStep()) break;
-    if (top && top->isVisible()) CloseAsEsc(*top);
+    if (top && top->isVisible()) {
+        if (TopWindow() == top) CloseByEsc(*top);
+        else CloseAsEsc(*top);
+    }
     walk.driven.removeAll(top);
     walk.driven.removeAll(nullptr);
 }

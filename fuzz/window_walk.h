@@ -20,8 +20,9 @@
 //       fuzz::Walk(bytes, rules);
 // with WalkRules choosing the commands taken and checking its own rules
 // after each step. A run-time error reaching the error report, a crash, a
-// hang or a window left that no longer answers is a finding; each finding
-// prints the steps taken, named as a coach would tell them.
+// hang, a window left that no longer answers or a window that Esc leaves up
+// without a question is a finding; each finding prints the steps taken,
+// named as a coach would tell them.
 #include "platform/dialogs.h"
 
 #include <QList>

@@ -54,8 +54,9 @@ PLACES = {
     "practice-left": (2, 196, 380, 140, 1, 330, 134),
     # The same, shorter: a drill loaded in the section keeps most of its rink in sight.
     "practice-left-low": (2, 232, 380, 104, 1, 330, 98),
-    # The same, higher: above the template picker, which opens in the middle.
-    "practice-high": (400, 26, 380, 128, 2, 330, 122),
+    # Narrow, on the right of the sheet: beside the template picker, which
+    # opens in the middle of the main window.
+    "practice-right": (560, 26, 224, 180, 1, 218, 150),
     # The foot of the palette, its whole width: below the print window, which
     # covers the middle of the main window; the buttons right of the text.
     "palette-foot": (2, 428, 780, 80, 1, 600, 74, 420),
@@ -258,12 +259,18 @@ def steps():
          "Click the X player the arrow points to. The numbers and letters of the grid on the right place "
          "no player: they go inside the circles and triangles."],
         allow=((67, 0), (122, 0)), wait=((67, 0), (122, 0)), buttons="NM", arrows=(("player-x", (200, 236)),)))
+    # The step goes on once a player stands on the rink: reached again by Back
+    # after the description was typed into, the X is no longer chosen, and a
+    # click on the rink alone places nothing.
     s.append(Step(109, "right",
         ["#Placer un joueur",
-         "Cliquez maintenant sur la surface de jeu, là où le joueur se tient."],
+         "Cliquez maintenant sur la surface de jeu, là où le joueur se tient.",
+         "Aucun joueur n'apparaît ? Cliquez de nouveau sur le joueur X de la palette, puis sur la surface."],
         ["#Placing a player",
-         "Now click on the playing surface where the player stands."],
-        allow=((76, 0), (76, 0)), wait=((76, 0), NOTHING), buttons="NM", arrows=(("rink", (30, 112)),)))
+         "Now click on the playing surface where the player stands.",
+         "No player appears? Click the X player of the panel again, then the surface."],
+        allow=((76, 0), (67, 0)), wait=((76, 5), NOTHING), buttons="NM",
+        arrows=(("rink", (30, 112)), ("player-x", (200, 236)))))
     s.append(Step(110, "palette-right",
         ["#La description",
          "Cliquez dans la case Description (la flèche la montre) et décrivez l'exercice : son déroulement, "
@@ -382,14 +389,14 @@ def steps():
          "The drill takes the whole of page 2. Go to the next section, the first one of page 3: click the > "
          "button of Next Section again."],
         allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (338, 100)),)))
-    s.append(Step(156, "practice-high",
+    s.append(Step(156, "practice-right",
         ["#Un patron d'exercice",
          "Cette fois, partez d'une feuille vide : cliquez sur le bouton « Charger patron » de la palette "
          "du bas (la flèche le montre) et choisissez le patron « Patron Exerc #2_Couleur »."],
         ["#A drill template",
          "This time, start from an empty sheet: click the “Load template” button of the panel below (the "
          "arrow points to it) and choose the template “Drill Template #2_Color”."],
-        allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM", arrows=(("load-template", (300, 110)),)))
+        allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM", arrows=(("load-template", (160, 168)),)))
     s.append(Step(157, "practice",
         ["#Le titre de la section",
          "Cliquez dans la case Titre de la section (la flèche la montre) et tapez, par exemple : Retour au "
@@ -577,6 +584,7 @@ CODES = [
     (76, 2, "Objet sélectionné"),
     (76, 3, "Objet modifié choisi"),
     (76, 4, "Trait modifié choisi"),
+    (76, 5, "Objet placé sur la surface"),
     (77, 0, "Clic droit sur la surface"),
     (78, 0, "Début de glisser sur la surface"),
     (80, 1, "Déposer sur la surface"),

@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
+#include "tutorial/tutorial_gate.h"
 
 
 namespace pf {
@@ -112,6 +113,7 @@ void PlaceElement(float x, float y) {
         if (gCurKind == 11) PlaceText(x, y);
         else if (gCurKind >= 12 && gCurKind <= 15) PlaceGoal(x, y);
         else PlaceMarker(x, y);
+        TutReturn(76, 5);  // an object stands on the rink
     }
     FocusRink();
 }

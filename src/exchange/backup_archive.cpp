@@ -50,10 +50,14 @@ QString Damaged(const QString& problem) {
         .arg(problem);
 }
 
-// The staged file of an entry, its folders made.
-QString StagedPath(const QString& root, const QString& name) {
+// The staged file of an entry, its folders made unless `made` holds them.
+QString StagedPath(const QString& root, const QString& name, QSet<QString>& made) {
     const QString path = root + "/" + name;
-    MakeFolderOrRaise(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!made.contains(folder)) {
+        MakeFolderOrRaise(folder);
+        made.insert(folder);
+    }
     return path;
 }
 
@@ -461,6 +465,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
     try {
         staging.path = MakeRestoreStaging();
         const LibraryFolders staged{staging.path + "/DrillDB", staging.path + "/Program"};
+        QSet<QString> madeFolders;
         for (size_t i = 0; i < chosen.size(); ++i) {
             const ZipEntry& entry = chosen[i];
             QByteArray data = read.take(entry.name);  // a catalogue read already
@@ -474,7 +479,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
                 return finish(ReadingError());
             }
             const bool drills = BackupEntryTarget(entry.name) == BackupTarget::DrillFolder;
-            const QString file = StagedPath(drills ? staged.drillDB : staged.program, entry.name);
+            const QString file = StagedPath(drills ? staged.drillDB : staged.program, entry.name, madeFolders);
             WriteWorkingCopy(file, data);
             if (const QString wrongKind = CheckMember(data, file, entry.name); !wrongKind.isEmpty())
                 return finish(Damaged(wrongKind));

@@ -405,6 +405,15 @@ void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
     cancel = 0;
 }
 
+void MainForm::HoldStandardSize(bool hold) {
+    if (hold) {
+        setFixedSize(kStandardWidth, kStandardHeight);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 void MainForm::mnuSize800_Click() {
     if (!CheckTutOK(141, 0)) return;
     if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);

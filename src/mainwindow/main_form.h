@@ -115,6 +115,8 @@ public:
     // window manager no activation event comes).
     void ActivateOnFocus();
     void Form_Resize();
+    // A window of a fixed size offers no maximise button and no resizing border.
+    void HoldStandardSize(bool hold);
     void Form_QueryUnload(int16_t& cancel, int16_t reason);
     void mnuSize800_Click();
 
@@ -220,7 +222,7 @@ public:
     void mnuAbout_Click();
     void mnuDrillCollectSub_Click(const QString& caption);
     // The drill-collection menu lists these items; it shows once there is one.
-    void ShowDrillCollections(const QStringList& captions);
+    void ShowDrillCollections(const QStringList& captions, bool shown);
 
     // Hand-off, timers and progress. ToDoTimer polls for a second start's
     // hand-off every HandOffIntervalMs() (5 s; tests shorten it).

@@ -456,6 +456,10 @@ void MainFormServices::Form_Resize() {
     if (gMainForm) gMainForm->Form_Resize();
 }
 
+void MainFormServices::HoldStandardSize(bool hold) {
+    if (gMainForm) gMainForm->HoldStandardSize(hold);
+}
+
 void MainFormServices::SetAddInsSize() {
     if (gMainForm) gMainForm->SetAddInsSize();
 }
@@ -476,8 +480,12 @@ void MainFormServices::AppendDebugLine(const QString& line) {
     if (gMainForm) gMainForm->AppendDebugLine(line);
 }
 
-void MainFormServices::ShowDrillCollections(const QStringList& captions) {
-    if (gMainForm) gMainForm->ShowDrillCollections(captions);
+void MainFormServices::ShowDrillCollections(const QStringList& captions, bool shown) {
+    if (gMainForm) gMainForm->ShowDrillCollections(captions, shown);
+}
+
+bool MainFormServices::DrillCollectionsShown() {
+    return gMainForm && gMainForm->Menu("mnuDrillCollect")->isVisible();
 }
 
 void MainFormServices::ShowPopUpMenu(PopUpMenu which) {

@@ -24,9 +24,11 @@ public:
     void AreaSetupMode(EditState request) override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
+    void HoldStandardSize(bool hold) override;
     void SetAddInsSize() override;
     void SetMenuCaption(WindowMenu item, const QString& caption) override;
-    void ShowDrillCollections(const QStringList& captions) override;
+    void ShowDrillCollections(const QStringList& captions, bool shown) override;
+    bool DrillCollectionsShown() override;
     void ShowPopUpMenu(PopUpMenu menu) override;
     void AreaTemplateMenu() override;
     void ShowDrillCount(const QString& count) override;

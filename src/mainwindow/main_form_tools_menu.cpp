@@ -225,11 +225,11 @@ void MainForm::mnuTipOfDay_Click() {
     QCoreApplication::processEvents();
 }
 
+// The introduction replaces nothing: each part asks about unsaved work as it
+// replaces the drill or the practice with its own, and only then.
 void MainForm::mnuTutCompl_Click() {
     PF_MENU_GATE(58, true);
-    int16_t answer = 1;
-    CheckDrillChanged(answer, 0, 3);
-    if (answer == 1) TutStart(100);
+    TutStart(100);
 }
 
 // The printable guide is a PDF shipped with the help pages, opened by the
@@ -271,7 +271,7 @@ void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
         }
 }
 
-void MainForm::ShowDrillCollections(const QStringList& captions) {
+void MainForm::ShowDrillCollections(const QStringList& captions, bool shown) {
     QAction* holder = Menu("mnuDrillCollect");
     QMenu* menu = holder->menu();
     for (QAction* item : menu->actions())
@@ -279,8 +279,8 @@ void MainForm::ShowDrillCollections(const QStringList& captions) {
             menu->removeAction(item);
             item->deleteLater();
         }
+    holder->setVisible(shown);
     for (int n = 1; n <= captions.size(); ++n) {
-        holder->setVisible(true);
         QAction* item = menu->addAction(captions[n - 1]);
         item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(n));
         item->setVisible(true);

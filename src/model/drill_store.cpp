@@ -105,9 +105,12 @@ void ClearArrays(int16_t first, int16_t last, bool withSectionHeader) {
         CheckSlot(s);
         ClearOneSlot(s, rowLimit);
         // The slot's picture copy is read by nothing: a full scratch folder
-        // leaves the slot without one, never the slot half cleared.
+        // leaves the slot without one, never the slot half cleared. A copy
+        // that holds the placeholder already is not written again (an import
+        // clears its slots at every drill).
         if (!picture) picture = ReadFileOrRaise(placeholder);
-        KeepWorkingCopy(SlotWorkingFile(s, "RI"), *picture);
+        const QString copy = SlotWorkingFile(s, "RI");
+        if (!WorkingCopyHolds(copy, *picture)) KeepWorkingCopy(copy, *picture);
     }
 }
 

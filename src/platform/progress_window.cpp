@@ -1,6 +1,7 @@
 #include "platform/progress_window.h"
 
 #include "core/call_trace.h"
+#include "platform/window_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace pf {
@@ -40,13 +43,6 @@ public:
         ProgressBar->setTextVisible(false);
     }
 
-    void CentreOnOwner() {
-        const QWidget* owner = parentWidget();
-        QRect area = owner ? owner->frameGeometry() : QRect();
-        if (area.isEmpty() && screen()) area = screen()->availableGeometry();
-        move(area.center() - rect().center());
-    }
-
     QLabel* Title;
     QProgressBar* ProgressBar;
 };
@@ -57,6 +53,26 @@ int pauseMilliseconds = 100;
 
 bool HasWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// Runs the pending events for the milliseconds, sleeping between them: a timer
+// wakes the loop at the end, so the pause costs no processor time.
+void PauseForEvents(int milliseconds) {
+    // A monotonic clock, so a pause begun just before midnight still ends.
+    QElapsedTimer clock;
+    clock.start();
+    if (!QCoreApplication::instance()) {
+        QThread::msleep(std::max(milliseconds, 0));
+        return;
+    }
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the pause early
+    do {
+        const qint64 left = milliseconds - clock.elapsed();
+        if (left > 0) wake.start(int(left));
+        QCoreApplication::processEvents(left > 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    } while (clock.elapsed() < milliseconds);
+}
+
 }  // namespace
 
 void ShowProgress(const QString& message) {
@@ -64,7 +80,7 @@ void ShowProgress(const QString& message) {
     if (HasWindows()) {
         if (!form) {
             form = new ProgressForm;
-            form->CentreOnOwner();
+            CentreOnOwner(*form);
         }
         // A carriage return alone breaks the title's line, as the message's writer meant.
         QString title = message;
@@ -72,12 +88,7 @@ void ShowProgress(const QString& message) {
         form->ProgressBar->setValue(0);
         form->show();
     }
-    // A monotonic clock, so a wait begun just before midnight still ends.
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents();
-    } while (clock.elapsed() < pauseMilliseconds);
+    PauseForEvents(pauseMilliseconds);
 }
 
 void SetProgressPause(int milliseconds) { pauseMilliseconds = milliseconds; }

@@ -4,7 +4,6 @@
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 namespace pf {
@@ -106,13 +105,6 @@ struct ThinPen {
     void Combine(QRgb& pixel) const { pixel = ((pixel & keep) ^ flip) | 0xFF000000u; }
 };
 
-// The point stepped, as an offset from the start.
-struct OffsetCursor {
-    int x = 0, y = 0;
-    void MoveX(int s) { x += s; }
-    void MoveY(int s) { y += s; }
-};
-
 // A stroke within the picture and solid, the common one (the feedback of a
 // drag): a pointer walks the pixels, with no pixel to test.
 struct InsideCursor {
@@ -129,7 +121,8 @@ struct InsideCursor {
 // pixel a point the stroke is stepped pixel by pixel and covers `across`
 // pixels across its run (below a level one, right of a steep one): a point
 // wide, from the first pixel of its first point to the last of its end.
-struct CheckedCursor : OffsetCursor {
+struct CheckedCursor {
+    int x = 0, y = 0;  // the point stepped
     uchar* bits = nullptr;
     qsizetype rowBytes = 0;
     int width = 0, height = 0;
@@ -145,38 +138,9 @@ struct CheckedCursor : OffsetCursor {
             if (px >= 0 && py >= 0 && px < width && py < height) pen.Combine(reinterpret_cast<QRgb*>(bits + py * rowBytes)[px]);
         }
     }
+    void MoveX(int s) { x += s; }
+    void MoveY(int s) { y += s; }
 };
-
-// A thin stroke's pixels depend only on how far its end lies from its start
-// (the steps do not look at the start itself). The feedback of a dragged line
-// draws the same few strokes over and over, one step after the other, and
-// stepping is most of its time: the pixels of the strokes met are kept, as
-// offsets from the start, to be combined without a step.
-struct ThinPixel {
-    int16_t dx, dy;
-};
-using ThinStroke = std::vector<ThinPixel>;
-constexpr int kThinKeptReach = 128;      // strokes up to this long in x and in y
-constexpr size_t kThinKeptCount = 4096;  // strokes kept; more, and they are forgotten and kept anew
-thread_local bool keepThinStrokes = true;
-
-struct KeepingCursor : OffsetCursor {
-    ThinStroke& stroke;
-    explicit KeepingCursor(ThinStroke& s) : stroke(s) {}
-    void Visit() { stroke.push_back({int16_t(x), int16_t(y)}); }
-};
-
-const ThinStroke* KeptThinStroke(int dx, int dy) {
-    if (!keepThinStrokes || std::abs(dx) > kThinKeptReach || std::abs(dy) > kThinKeptReach) return nullptr;
-    thread_local std::unordered_map<uint32_t, ThinStroke> kept;
-    const uint32_t key = (uint32_t(uint16_t(int16_t(dx))) << 16) | uint16_t(int16_t(dy));
-    if (auto found = kept.find(key); found != kept.end()) return &found->second;
-    if (kept.size() >= kThinKeptCount) kept.clear();
-    ThinStroke stroke;
-    KeepingCursor at(stroke);
-    StepLine(dx, dy, at);
-    return &kept.emplace(key, std::move(stroke)).first->second;
-}
 
 // A thin stroke between points of the picture.
 void PaintThinLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2) {
@@ -197,10 +161,6 @@ void PaintThinLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int
         const ThinPen thin(pen);
         QRgb* const start = reinterpret_cast<QRgb*>(img.scanLine(y1)) + x1;
         const qsizetype rowPixels = img.bytesPerLine() / qsizetype(sizeof(QRgb));
-        if (const ThinStroke* kept = KeptThinStroke(x2 - x1, y2 - y1)) {
-            for (const ThinPixel& p : *kept) thin.Combine(start[p.dy * rowPixels + p.dx]);
-            return;
-        }
         InsideCursor at{start, rowPixels, thin};
         StepLine(x2 - x1, y2 - y1, at);
         return;
@@ -405,8 +365,6 @@ void PaintPath(RasterImage& img, const PenState& pen, const BrushState& brush,
     ApplyMask(img.Pixels(), path, &qpen, false, penRgb, pen.mode);
 }
 
-void KeepThinStrokes(bool keep) { keepThinStrokes = keep; }
-
 void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2, int y2) {
     const bool smooth = pen.antialias && pen.mode == RasterMode::Copy;
     if (pen.width <= 1 && !smooth) {
@@ -416,9 +374,10 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
     }
     const StrokeRows* rows = nullptr;
     const int ratio = RatioOf(target.Pixels());
-    if (pen.width > 1 && !pen.antialias && !pen.dotted && pen.mode == RasterMode::Copy)
+    // The rows are copied onto 32-bit pictures only: on any other, the painter draws the stroke.
+    if (pen.width > 1 && !pen.antialias && !pen.dotted && pen.mode == RasterMode::Copy && target.Pixels().depth() == 32)
         rows = KeptRows(pen, x2 - x1, y2 - y1, ratio);
-    if (rows && target.Pixels().depth() == 32) {
+    if (rows) {
         QImage& img = target.Pixels();
         const QRgb rgb = RgbFromColorNumber(pen.color) | 0xFF000000u;
         const int width = img.width(), height = img.height(), startX = x1 * ratio, startY = y1 * ratio;

@@ -100,10 +100,6 @@ QImage AtRatio(const QImage& picture, int ratio);
 // A line from (x1, y1) to (x2, y2) with the last point left out, as GDI's LineTo
 // does: consecutive segments of an XOR polyline never paint a joint twice.
 void PaintLine(RasterImage& img, const PenState& pen, int x1, int y1, int x2, int y2);
-// Whether this thread's thin solid strokes inside the picture are combined
-// from their kept pixels (as they are unless told otherwise) or stepped each
-// time; the same pixels either way. The stroke benchmark weighs the two.
-void KeepThinStrokes(bool keep);
 // The ellipse inscribed in the box, right and bottom edges excluded (GDI).
 void PaintEllipse(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
                   int y1, int x2, int y2);

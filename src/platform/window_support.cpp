@@ -261,6 +261,13 @@ void CentreOnScreen(QWidget& window) {
         window.move(screen->geometry().center() - window.rect().center());
 }
 
+void CentreOnOwner(QWidget& window) {
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    QRect area = owner ? owner->frameGeometry() : QRect();
+    if (area.isEmpty() && window.screen()) area = window.screen()->availableGeometry();
+    window.move(area.center() - window.rect().center());
+}
+
 void FillFolderBox(QListWidget& box, const QString& folder) {
     box.clear();
     const auto add = [&box](const QString& caption, const QString& path) {

@@ -126,6 +126,10 @@ QWidget* MainWindowWidget();
 void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips);
 // Places the window, at its present size, in the middle of the main screen.
 void CentreOnScreen(QWidget& window);
+// Places the window, at its present size, in the middle of the window that
+// owns it, so that it opens over what the user is working on; a window without
+// an owner in the middle of its screen's available area.
+void CentreOnOwner(QWidget& window);
 // A folder box as a drive's folder list shows one: the root, each folder down
 // to `folder`, then the folders inside it by name; the row of `folder` is the
 // current one. Each row holds its folder's path (FolderOfRow).

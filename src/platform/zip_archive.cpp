@@ -114,6 +114,11 @@ bool KeepWorkingCopy(const QString& target, const QByteArray& data) {
     }
 }
 
+bool WorkingCopyHolds(const QString& target, const QByteArray& data) {
+    QFile file(target);
+    return file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data;
+}
+
 ZipArchive::ZipArchive() = default;
 
 ZipArchive::~ZipArchive() {

@@ -52,6 +52,8 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data);
 // cannot be written (a full scratch folder) it is removed, so that it never
 // holds what another drill left there, and false is answered.
 bool KeepWorkingCopy(const QString& target, const QByteArray& data);
+// True when the working copy at `target` holds exactly `data` already.
+bool WorkingCopyHolds(const QString& target, const QByteArray& data);
 
 class ZipArchive {
 public:

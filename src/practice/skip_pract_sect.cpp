@@ -11,6 +11,7 @@
 #include "model/practice_tables.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
+#include "platform/window_keys.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
 #include "practice/section_layout.h"
@@ -77,6 +78,8 @@ SkipPractSect::SkipPractSect(QWidget* owner, int16_t warning) : QDialog(owner), 
     big.setBold(true);
     OKFineBut->setFont(big);
     OKFineBut->setDefault(true);
+    // Esc answers as OK does: the coach stays on the section to load it.
+    SetCancelButton(*this, OKFineBut);
     AutoDeleteSect = new QPushButton(this);
     AutoDeleteSect->setGeometry(Twips(788, 1980, 4575, 435));
     SkipThisTimeBut = new QPushButton(this);

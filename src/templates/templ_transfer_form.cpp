@@ -87,7 +87,7 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
         answer_.clear();
         reject();
     });
-    CentreOnScreen(*this);
+    CentreOnOwner(*this);
 }
 
 void TemplTransferForm::HideCancel() {

@@ -196,10 +196,40 @@ TutArrowLayer::TutArrowLayer(QWidget* window, TutorialBoxForm* box) : QWidget(wi
     setFocusPolicy(Qt::NoFocus);
     hide();
     box->arrows_ = this;
+    if (QWidget* area = box->parentWidget()) {
+        area->installEventFilter(this);
+        for (QObject* neighbour : area->children()) neighbour->installEventFilter(this);
+    }
+}
+
+namespace {
+
+// A widget of the box's area stacked above the box hides the whole of it.
+bool CoveredInItsArea(const QWidget& box) {
+    const QWidget* area = box.parentWidget();
+    if (!area) return false;
+    const QObjectList& stack = area->children();  // bottom to top
+    for (qsizetype k = stack.indexOf(&box) + 1; k < stack.size(); ++k) {
+        const auto* above = qobject_cast<const QWidget*>(stack[k]);
+        if (above && above->isVisible() && above->geometry().contains(box.geometry())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TutArrowLayer::eventFilter(QObject* watched, QEvent* event) {
+    const QWidget* area = box_ ? box_->parentWidget() : nullptr;
+    if (watched == area) {
+        if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::ZOrderChange) {
+        Follow();
+    }
+    return false;
 }
 
 void TutArrowLayer::Follow() {
-    const bool shown = box_ && box_->isVisible() && !box_->VisibleStrokes().isEmpty();
+    const bool shown = box_ && box_->isVisible() && !CoveredInItsArea(*box_) && !box_->VisibleStrokes().isEmpty();
     if (shown) raise();
     setVisible(shown);
     update();

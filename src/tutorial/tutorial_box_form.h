@@ -79,11 +79,14 @@ private:
 class TutArrowLayer : public QWidget {
 public:
     TutArrowLayer(QWidget* window, TutorialBoxForm* box);
-    // Shown, on top, while the box shows strokes; hidden otherwise.
+    // Shown, on top, while the box is seen and shows strokes; hidden otherwise,
+    // also while a panel of the drill area (the sheet's cover) lies over the box.
     void Follow();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // The box's neighbours in the drill area shown, hidden or raised over it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<TutorialBoxForm> box_;

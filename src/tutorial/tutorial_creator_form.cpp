@@ -290,8 +290,7 @@ void TutCreator::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    HideTutBox();
-    gTutCreatorOn = false;
+    TutCreatClosed();
     event->accept();
 }
 

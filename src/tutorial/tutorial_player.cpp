@@ -3,15 +3,19 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/coach_wait.h"
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/main_window_services.h"
+#include "drills/drill_save.h"
 #include "drills/sheet_display.h"
+#include "model/drill_store.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "tutorial/tutorial_creator.h"
 #include "tutorial/tutorial_menu.h"
+#include "workarea/work_area_redisplay.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -113,6 +117,7 @@ void TutStart(int16_t start) {
     QCoreApplication::processEvents();
     gTutorialOn = true;
     MainWindow().Form_Resize();
+    MainWindow().HoldStandardSize(true);
     if (gDemoTutComp == 0) {
         gDemoTutComp = 1;
         SaveOnePref("DemoTutComp", 1);
@@ -185,6 +190,7 @@ void TutStart(int16_t start) {
     gTutCreatorOn = false;
     SetTutAllowed(0, 0, 0, 0);
     gTutorialOn = false;
+    MainWindow().HoldStandardSize(false);
     // However the tutorial ended, the settings its lessons changed go back.
     PutBackTutSettings();
     BringOpenWinBack(keptOpen);
@@ -201,6 +207,15 @@ void TutCreatStart() {
     TutGetDefault(0);
     SetUpTutBox(0, true);
     ShowTutCreator();
+}
+
+void TutCreatClosed() {
+    ProcTrace trace("TutCreatClosed");
+    HideTutBox();
+    gTutCreatorOn = false;
+    // What the author typed on the sheet meanwhile stays.
+    if (gEditState != c_ModeImport) StoreDisplayedArray(gCurrentSlot);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

@@ -48,6 +48,9 @@ void PutBackTutSettings();
 
 // Opens the tutorial editor.
 void TutCreatStart();
+// The editor closed: its box goes, and the sheet, which the entry routines of
+// the steps it showed may have hidden, shows the work area again.
+void TutCreatClosed();
 
 // Tests: called each time the player starts waiting at a step, with the step.
 std::function<void(int16_t step)>& TutWaitHook();

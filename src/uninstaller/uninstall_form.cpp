@@ -53,7 +53,6 @@ Form1::Form1(QString& cancelFlag, QWidget* parent)
     Cancel->setObjectName("Cancel");
     Cancel->setGeometry(Twips(3375, 2940, 1815, 435));
     Cancel->setFont(ButtonFont(false));
-    Cancel->setAutoDefault(false);
     connect(UnInstall, &QPushButton::clicked, this, &Form1::UnInstall_Click);
     connect(Cancel, &QPushButton::clicked, this, &Form1::Cancel_Click);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -37,9 +37,16 @@
 #include "templates/templates_form.h"
 #include "tutorial/tutorial_menu_form.h"
 
+#include <QDirIterator>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 using namespace pf;
 using namespace pf::test;
@@ -107,6 +114,37 @@ QList<std::pair<const char*, MakeDialog>> Dialogs() {
     };
 }
 
+// The dialog classes the program's headers declare (a class whose base is
+// QDialog or FormWindow), by name. Left out: the base; the tutorial editor,
+// a hidden command of the program's makers; the uninstaller's window, a
+// program of its own whose keys its own test presses.
+QSet<QString> DialogClassesInSources() {
+    static const QRegularExpression declared(R"(^class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:QDialog|FormWindow)\b)",
+                                             QRegularExpression::MultilineOption);
+    const QSet<QString> left = {"FormWindow", "TutCreator", "Form1"};
+    QSet<QString> classes;
+    QDirIterator it(PUCKFORGE_SOURCE_DATA_DIR "/../src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = declared.globalMatch(text); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (!left.contains(name)) classes.insert(name);
+        }
+    }
+    return classes;
+}
+
+// The class of a window as the program names it ("AboutForm").
+QString ClassOf(const QDialog& dialog) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status),
+                                                std::free);
+    const QString full = status == 0 ? QString::fromLatin1(name.get()) : QString::fromLatin1(typeid(dialog).name());
+    return full.section("::", -1);
+}
+
 void DialogRows() {
     QTest::addColumn<MakeDialog>("make");
     for (const auto& [name, make] : Dialogs()) QTest::newRow(name) << make;
@@ -123,7 +161,81 @@ private slots:
     void tabStopsWhereTheCoachSees();
     void mnemonicsOnePerLetter_data();
     void mnemonicsOnePerLetter();
+    void everyDialogHasItsRow();
+    void messageBoxKeys_data();
+    void messageBoxKeys();
 };
+
+// Every dialog class of the program is in the table of the tests above, so
+// a dialog added later is checked for its keys with the others.
+void DialogKeysTest::everyDialogHasItsRow() {
+    QSet<QString> missing = DialogClassesInSources();
+    QVERIFY(missing.contains("AboutForm"));
+    CoachWindow w{2};
+    for (const auto& [name, make] : Dialogs()) {
+        QPointer<QDialog> dialog = make(&w.form);
+        missing.remove(ClassOf(*dialog));
+        delete dialog;
+    }
+    QStringList names(missing.begin(), missing.end());
+    names.sort();
+    QVERIFY2(names.isEmpty(), qPrintable("no row for " + names.join(", ")));
+}
+
+// Enter and Esc in each set of buttons a message box shows, pressed where the
+// box puts the focus: Enter the default answer, Esc Cancel where it is
+// offered, the one button of a box, No in a Yes/No question.
+void DialogKeysTest::messageBoxKeys_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    const int enter = Qt::Key_Return, esc = Qt::Key_Escape;
+    QTest::newRow("OK, Enter") << int(vbOKOnly) << enter << int(vbOK);
+    QTest::newRow("OK, Esc") << int(vbOKOnly | vbExclamation) << esc << int(vbOK);
+    QTest::newRow("OK Cancel, Enter") << int(vbOKCancel) << enter << int(vbOK);
+    QTest::newRow("OK Cancel default 2, Enter") << int(vbOKCancel | vbDefaultButton2) << enter << int(vbCancel);
+    QTest::newRow("OK Cancel, Esc") << int(vbOKCancel | vbQuestion) << esc << int(vbCancel);
+    QTest::newRow("Yes No Cancel, Enter") << int(vbYesNoCancel) << enter << int(vbYes);
+    QTest::newRow("Yes No Cancel default 2, Enter") << int(vbYesNoCancel | vbDefaultButton2) << enter << int(vbNo);
+    QTest::newRow("Yes No Cancel, Esc") << int(vbYesNoCancel) << esc << int(vbCancel);
+    QTest::newRow("Yes No, Enter") << int(vbYesNo | vbQuestion) << enter << int(vbYes);
+    QTest::newRow("Yes No default 2, Enter") << int(vbYesNo | vbDefaultButton2) << enter << int(vbNo);
+    QTest::newRow("Yes No, Esc") << int(vbYesNo | vbQuestion) << esc << int(vbNo);
+    QTest::newRow("Retry Cancel, Enter") << int(vbRetryCancel | vbCritical) << enter << int(vbRetry);
+    QTest::newRow("Retry Cancel, Esc") << int(vbRetryCancel | vbCritical) << esc << int(vbCancel);
+    QTest::newRow("Abort Retry Ignore, Enter") << int(vbAbortRetryIgnore) << enter << int(vbAbort);
+    QTest::newRow("Abort Retry Ignore, Esc") << int(vbAbortRetryIgnore) << esc << int(vbAbort);
+}
+
+void DialogKeysTest::messageBoxKeys() {
+    QFETCH(int, style);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    CoachWindow w{2};
+    StopDialogScript();
+    bool pressed = false, leftUp = false;
+    QTimer press;
+    press.setInterval(20);
+    connect(&press, &QTimer::timeout, [&] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || pressed) return;
+        pressed = true;
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == box ? focus : box.data(), Qt::Key(key));
+        QCoreApplication::processEvents();
+        // A box the key leaves up is closed here, so that the test goes on.
+        if (box && box->isVisible()) {
+            leftUp = true;
+            box->done(-1);
+        }
+    });
+    press.start();
+    const int got = MsgBox("Keep going ?", style, "Keys");
+    StartDialogScript();
+    QVERIFY(pressed);
+    QVERIFY(!leftUp);
+    QCOMPARE(got, answer);
+}
 
 void DialogKeysTest::tabStopsWhereTheCoachSees_data() { DialogRows(); }
 
@@ -154,9 +266,8 @@ void DialogKeysTest::tabStopsWhereTheCoachSees() {
 // What Enter and Esc press where each dialog puts the focus: Enter the
 // button that has the focus, else the dialog's default (none: nothing, the
 // dialog stays); Esc the dialog's cancel button (none: the dialog closes as
-// cancelled). The print window's Enter prints, the backup's makes a backup,
-// the error report's Esc ends the program and the empty-section warning
-// waits for one of its choices: those rows are left out.
+// cancelled). The print window's Enter prints, the backup's makes a backup
+// and the error report's Esc ends the program: those rows are left out.
 void DialogKeysTest::keyPressesItsButton_data() {
     QTest::addColumn<MakeDialog>("make");
     QTest::addColumn<int>("key");
@@ -185,7 +296,7 @@ void DialogKeysTest::keyPressesItsButton_data() {
         {"drill transfer", "Done", ""},
         {"drill collection", "", "Annuler"},
         {"practice list", "CancelBut", "CancelBut"},
-        {"empty section warning", "OKFineBut", nullptr},
+        {"empty section warning", "OKFineBut", "OKFineBut"},
         {"print", nullptr, "CancelPrint"},
         {"import options", "Importer", "Annuler"},
         {"import file", "Annuler", "Annuler"},

@@ -14,8 +14,10 @@
 #include "prefs/start_up_form.h"
 #include "sheet/description.h"
 #include "startup/startup.h"
+#include "platform/rich_text_box.h"
 
 #include <QMenuBar>
+#include <QStyleOptionComboBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -48,7 +50,77 @@ private slots:
     void helpClosesByKeysAndGivesTheKeyboardBack();
     void startUpChoiceAsksBeforeReplacingADrill_data();
     void startUpChoiceAsksBeforeReplacingADrill();
+    void fontBoxAppliesWhatTheMouseChooses();
 };
+
+namespace {
+
+// A name of the font box chosen as a coach does: a click on the box's arrow
+// (its text takes typing), then on the name's row in the open list.
+void ChooseFont(QComboBox* fonts, const QString& name) {
+    QStyleOptionComboBox option;
+    option.initFrom(fonts);
+    option.editable = true;
+    const QRect arrow = fonts->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, fonts);
+    ClickAt(fonts, arrow.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QAbstractItemView* view = fonts->view();
+    const int row = fonts->findText(name, Qt::MatchFixedString);
+    QVERIFY2(view->isVisible() && row >= 0, qPrintable(name));
+    view->scrollTo(view->model()->index(row, 0));
+    ClickAt(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
+    QApplication::processEvents();
+}
+
+// The first word of the description chosen and given the first font of the
+// box that is not `not`, then the whole text chosen again by Ctrl+A: a mixed
+// choice, which the box shows as a font the text does not hold all through.
+// False when the description does not take it so.
+bool MixFonts(RichTextBox& description, QComboBox& fonts, const QString& notThis) {
+    ClickAt(description.viewport(), QPoint(20, 10));
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int k = 0; k < 5; ++k) Key(Qt::Key_Right, Qt::ShiftModifier);
+    QString other;
+    for (int i = 0; i < fonts.count() && other.isEmpty(); ++i)
+        if (fonts.itemText(i).compare(notThis, Qt::CaseInsensitive) != 0 && fonts.itemText(i) != "Arial")
+            other = fonts.itemText(i);
+    ChooseFont(&fonts, other);
+    if (description.SelFontName() != other) return false;
+    ClickAt(description.viewport(), QPoint(20, 10));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    return !description.SelFontName().has_value();
+}
+
+}  // namespace
+
+// A font chosen in the open font box applies, the one it shows included
+// (a mixed choice shows a font it does not hold all through); the box left
+// by the keyboard, Enter in its text or Tab, applies nothing.
+void WindowKeysTest::fontBoxAppliesWhatTheMouseChooses() {
+    CoachWindow w{2};
+    Activate(w.form);
+    auto* description = static_cast<RichTextBox*>(w.Ctl("RTF1"));
+    QComboBox* fonts = w.form.FontList;
+    // The list as on a computer that has Arial, the font a mixed choice shows.
+    if (fonts->findText("Arial", Qt::MatchFixedString) < 0) fonts->addItem("Arial");
+    ClickAt(w.Ctl("tbText(3)"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focus(), description);
+    Type("Power play");
+    QVERIFY(MixFonts(*description, *fonts, QString()));
+    const QString shown = fonts->currentText();
+    ChooseFont(fonts, shown);
+    QCOMPARE(description->SelFontName(), std::optional<QString>(shown));
+
+    QVERIFY(MixFonts(*description, *fonts, shown));
+    QCOMPARE(fonts->currentText(), shown);
+    ClickAt(fonts->lineEdit());
+    Key(Qt::Key_Return);
+    QCOMPARE(description->SelFontName(), std::nullopt);
+    Key(Qt::Key_Tab);
+    QCOMPARE(description->SelFontName(), std::nullopt);
+}
 
 // Every title of the bar shows one letter of its own; Alt with it opens its
 // menu, where the focus is.
@@ -149,6 +221,8 @@ void WindowKeysTest::helpClosesByKeysAndGivesTheKeyboardBack_data() {
     QTest::addColumn<int>("modifiers");
     QTest::newRow("main window, Esc") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
     QTest::newRow("main window, Ctrl+W") << false << int(Qt::Key_W) << int(Qt::ControlModifier);
+    QTest::newRow("about box, Esc") << true << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("about box, Ctrl+W") << true << int(Qt::Key_W) << int(Qt::ControlModifier);
 }
 
 // F1, then Esc or Ctrl+W in the help: the help closes and the window F1 was
@@ -163,9 +237,12 @@ void WindowKeysTest::helpClosesByKeysAndGivesTheKeyboardBack() {
     std::unique_ptr<AboutForm> about;
     QWidget* from = &w.form;
     if (fromDialog) {
+        // Modal, as Help > About shows it.
         about = std::make_unique<AboutForm>(&w.form);
+        about->setWindowModality(Qt::ApplicationModal);
         about->show();
         Activate(*about);
+        QTRY_COMPARE(QApplication::activeWindow(), about.get());
         from = about.get();
     }
     QWidget* focus = from->focusWidget();

@@ -2,11 +2,19 @@
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"
 #include "core/run_time_error.h"
+#include "platform/folders.h"
+
+#include <QFile>
 
 #include <QTest>
 
 using namespace pf;
 using namespace pf::test;
+
+namespace {
+// What a slot's picture copy holds before the slot is cleared.
+enum class Before { None, Empty, Another, SameLength, FirstBytes, WithMore, Placeholder };
+}  // namespace
 
 class TestDrillStore : public QObject {
     Q_OBJECT
@@ -45,6 +53,37 @@ private slots:
         QCOMPARE(gFieldRules[77][22][kRuleX1], int16_t(22 + 14));
         QCOMPARE(gSlotModified[77], int16_t(1));
         QCOMPARE(gRinkInfo[79][5], QString());   // outside the range
+    }
+
+    // Whatever the slot's picture copy held before, it holds the placeholder
+    // once the slot is cleared.
+    void clearArraysLeavesThePlaceholderPicture_data() {
+        QTest::addColumn<Before>("before");
+        QTest::newRow("no copy") << Before::None;
+        QTest::newRow("empty copy") << Before::Empty;
+        QTest::newRow("another drill's picture") << Before::Another;
+        QTest::newRow("as long, other bytes") << Before::SameLength;
+        QTest::newRow("its first bytes") << Before::FirstBytes;
+        QTest::newRow("the placeholder with more") << Before::WithMore;
+        QTest::newRow("the placeholder") << Before::Placeholder;
+    }
+    void clearArraysLeavesThePlaceholderPicture() {
+        QFETCH(Before, before);
+        const QByteArray placeholder = ReadBytes(PathNoCase(ProgramFolder(), "EmptyRI.tth"));
+        QVERIFY(!placeholder.isEmpty());
+        const QString copy = SlotWorkingFile(77, "RI");
+        QFile::remove(copy);
+        switch (before) {
+        case Before::None: break;
+        case Before::Empty: WriteBytes(copy, QByteArray()); break;
+        case Before::Another: WriteBytes(copy, "a rink picture of another drill"); break;
+        case Before::SameLength: WriteBytes(copy, QByteArray(placeholder.size(), 'x')); break;
+        case Before::FirstBytes: WriteBytes(copy, placeholder.left(placeholder.size() - 1)); break;
+        case Before::WithMore: WriteBytes(copy, placeholder + "more"); break;
+        case Before::Placeholder: WriteBytes(copy, placeholder); break;
+        }
+        ClearArrays(76, 78, false);
+        QCOMPARE(ReadBytes(copy), placeholder);
     }
 
     void clearArraysWithHeaderFlagClearsRows21To25() {

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <ctime>
+
 using namespace pf;
 
 namespace {
@@ -53,6 +55,38 @@ private slots:
         SetProgress(percent);
         const QString picture = qEnvironmentVariable("PUCKFORGE_PROGRESS_PNG");
         if (!picture.isEmpty()) window->grab().save(picture);
+    }
+
+    // The pause lets events run while it waits, but sleeps between them: a
+    // pause that spins on the event queue burns its whole length of processor
+    // time.
+    void pauseWaitsWithoutBusyProcessor() {
+        ShowProgress("Loading drill...");  // the window made and shown once
+        bool eventRan = false;
+        QTimer::singleShot(20, [&] { eventRan = true; });
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t processorBefore = std::clock();
+        ShowProgress("Loading drill...");
+        const double processorMs = 1000.0 * double(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+        QVERIFY(clock.elapsed() >= 100);
+        QVERIFY(eventRan);
+        QVERIFY2(processorMs < 30, qPrintable(QString("a pause of 0.1 s used %1 ms of processor").arg(processorMs)));
+    }
+
+    // The window's pause lets the events that come due meanwhile run: a
+    // timer set to fire within it has fired when the pause ends, and one set
+    // past it has not.
+    void pauseRunsTheEventsDueWithinIt() {
+        bool within = false, past = false;
+        QTimer::singleShot(40, [&] { within = true; });
+        QTimer::singleShot(400, [&] { past = true; });
+        QElapsedTimer clock;
+        clock.start();
+        ShowProgress("Loading drill...");
+        QVERIFY(clock.elapsed() >= 100);
+        QVERIFY(within);
+        QVERIFY(!past);
     }
 
     // A carriage return in the title breaks its line, as a print's title

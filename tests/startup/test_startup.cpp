@@ -21,6 +21,7 @@
 #include "mainwindow/main_form.h"
 #include "platform/picture_box.h"
 #include "model/drill_store.h"
+#include "model/drill_sequences.h"
 #include "model/bank_tables.h"
 #include "model/number_text.h"
 #include "model/user_pref_values.h"
@@ -673,6 +674,33 @@ private slots:
         starts.Again();
         QTEST(gLastDrillTemplate, "used");
         QTEST(gMainForm->findChild<QLabel*>("lbText(1)")->text(), "caption");
+    }
+
+    // Esc in the start-up chooser of a plain start: the chooser closes and the
+    // sheet is the last drill template's, as a start without the chooser
+    // gives it, ready to draw on.
+    void escInTheChooserStartsOnTheLastTemplate() {
+        RepeatedStarts starts;
+        Write(kUserPrefsKey, "Language", "2");
+        Write(kUserPrefsKey, "LastOpenDrillTemplate", "Patron Exerc #2_Couleur.pft");
+        Write(kUserPrefsKey, "StartUpPref", "0");  // the chooser at each start
+        QString chooser;
+        QTimer esc;
+        QObject::connect(&esc, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "StartUp" || !modal->isVisible()) return;
+            esc.stop();
+            chooser = modal->windowTitle();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_Escape);
+        });
+        esc.start(10);
+        starts.Again();
+        QVERIFY(!chooser.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(gLastDrillTemplate, QString("Drill Template #2_Color.pft"));
+        QCOMPARE(gMainForm->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
+        QCOMPARE(gSlotModified[gWorkAreaSlot], int16_t(0));
     }
 
     // A drill template exported on an English computer, handed to the first

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 
 using namespace pf;
 using namespace pf::test;
@@ -70,6 +71,7 @@ private slots:
     void managerSortsWithoutRegardToCase();
     void pickerOfTheTransferCommand();
     void pickerChosenWithTheKeyboard();
+    void pickerOpensOverTheMainWindow();
     void chooserOfAnEmptySequence();
     void chooserTitledByWhatItChooses_data();
     void chooserTitledByWhatItChooses();
@@ -274,6 +276,33 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
     });
     QCOMPARE(TemplTransfer("Drill", "", "", "", "", false), QString());
     QCOMPARE(seen, QStringList({"0", "cancel"}));
+}
+
+// The main window dragged up and left, partly off the screen: the template
+// picker that the practice palette's Load template opens lies over the main
+// window, not in the middle of the screen beside it.
+void TemplateWindowsTest::pickerOpensOverTheMainWindow() {
+    BankWindowFixture w(2);
+    MainForm& form = *w.f.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    gLastPractTemplate = "Pract Templ #1_Color.pft";
+    w.f.Request(c_ModePractice);
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)), QPoint(8, 12));
+    const QRect screen = form.screen()->geometry();
+    form.move(screen.left() - form.width() / 2, screen.top() - form.height() / 2);
+    QTRY_VERIFY(form.frameGeometry().center().x() < screen.center().x());
+    QRect picker;
+    ScriptWindow([&](QDialog& window) {
+        picker = window.frameGeometry();
+        ClickAt(static_cast<TemplTransferForm&>(window).Cancel);
+    });
+    ClickAt(form.Ctl("PractLoadTempl"));
+    QCOMPARE(PendingScriptWindows(), 0);
+    QVERIFY2(form.frameGeometry().contains(picker),
+             qPrintable(QString("the picker at %1,%2 %3x%4, the main window at %5,%6 %7x%8")
+                            .arg(picker.x()).arg(picker.y()).arg(picker.width()).arg(picker.height())
+                            .arg(form.frameGeometry().x()).arg(form.frameGeometry().y())
+                            .arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
 }
 
 // The coach who picks a row with the arrow keys gets the choose button, and

@@ -2,7 +2,9 @@
 // keyboard: the shipped scripts read and saved back byte for byte, Insert,
 // Delete and the switch between the two files keeping every step, and the
 // questions and refusals that keep an author's steps from being lost.
+#include "drills/drill_template.h"
 #include "mainwindow/main_form_fixture.h"
+#include "render/goal_pictures.h"
 #include "platform/rich_text.h"
 #include "tutorial/tutorial_box_form.h"
 #include "tutorial/tutorial_creator.h"
@@ -103,6 +105,7 @@ private slots:
     void deleteOnTheLastStepOfABlockEmptiesIt();
     void cancelledDialogAndFailedWriteLeaveTheFile();
     void newScriptAndTooLongText();
+    void closingGivesTheSheetBack();
 };
 
 // A shipped script chosen as file 1 shows its steps in the box, and Save writes
@@ -167,6 +170,30 @@ void TutorialEditorTest::insertDeleteAndViewSwitchKeepEveryStep() {
     QFile::remove(path);
     ClickAt(w.creator->Save);
     QVERIFY(Bytes(path) == Bytes(w.shippedEn));
+}
+
+// A step whose entry hides the sheet shown in the editor, then the editor
+// closed: the sheet shows the coach's drill again, its title where it was.
+void TutorialEditorTest::closingGivesTheSheetBack() {
+    EditorWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.creator));
+    WriteMissingGoalPictures(w.f.stores.home());
+    w.f.Request(c_ModeIdle);
+    OpenDrillTempl(gWorkAreaSlot, "Drill Template #2_Color.pft", TemplateUse::NewSheet, true);
+    auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));
+    TypeInto(title, "Breakout");
+    QWidget* rink = w.f.form->Ctl("RinkBox(1)");
+    QVERIFY(rink->isVisible());
+    w.choose(w.creator->FileLocation, w.copyOf(w.shippedEn, "PFtut_En.ptu"));
+    w.show(54);  // the end of a part: its entry hides the sheet
+    QVERIFY(!rink->isVisible());
+    ScriptAnswer(vbYes);
+    w.creator->close();
+    w.creator = nullptr;
+    QVERIFY(rink->isVisible());
+    QCOMPARE(QApplication::widgetAt(title->mapToGlobal(title->rect().center())), title);
+    QCOMPARE(title->text(), QString("Breakout"));
+    QVERIFY(!w.box()->isVisible());
 }
 
 // Unsaved steps are not dropped without a question: choosing another file 1,

@@ -460,7 +460,7 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         onRink(260, 100, Qt::RightButton);
     }};
     plans[108] = clickStep(walk.ctl("Object(8)"));
-    plans[109] = {{rink}, {}, [&] { onRink(190, 150); }};
+    plans[109] = {{rink, walk.ctl("Object(8)")}, {}, [&] { onRink(190, 150); }};
     // The rink, where the player was just placed, stays in sight.
     plans[110] = {{walk.ctl("RTF1")}, {rink}, [&] {
         walk.Type(walk.ctl("RTF1"), fr ? "Patiner en huit autour des cercles." : "Skate a figure eight around the circles.");

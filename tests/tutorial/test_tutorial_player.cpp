@@ -7,6 +7,7 @@
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
+#include "drills/drill_template.h"
 #include "model/preference_store.h"
 #include "practice/practice_header_box.h"
 #include "platform/sound.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTextBrowser>
+#include <QWindow>
 
 using namespace pf;
 using test::CentreOf;
@@ -60,6 +62,11 @@ private slots:
     void refusedSaveKeepsTheSaveStep_data();
     void refusedSaveKeepsTheSaveStep();
     void backReturnsToTheStepShownBefore();
+    void placingStepWaitsForAPlayerAfterBack();
+    void arrowGoesWithItsBoxWhileTheModeChanges();
+    void unsavedDrillAskedAboutOnceWhenReplaced_data();
+    void unsavedDrillAskedAboutOnceWhenReplaced();
+    void enterPressesTheFocusedBoxButton();
     void damagedScriptEndsWithOneMessage_data();
     void damagedScriptEndsWithOneMessage();
 };
@@ -76,6 +83,12 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     const EditState modeBefore = gEditState;
     w.user.atStep[100] = [&] {
         w.user.seen << BoxTitle(w.f);
+        // The window keeps the size the tutorial is laid out for: the window
+        // manager is told one size, so it offers no maximise button.
+        const QWindow* window = w.f.form->windowHandle();
+        w.user.seen << QString("window %1x%2, %3")
+                           .arg(window->width()).arg(window->height())
+                           .arg(window->minimumSize() == window->maximumSize() ? "one size" : "resizable");
         // The box shows only Continue and Menu.
         w.user.seen << QString("buttons %1%2%3%4")
                            .arg(w.box()->TutBackBut->isVisible() ? "B" : "-")
@@ -104,7 +117,7 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     };
     RunIntroFromTheMenu(w.f);
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102}));
-    QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "buttons --CM", "help tutorial.html",
+    QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "window 800x557, one size", "buttons --CM", "help tutorial.html",
                                        "practice mode refused",
                                        "The buttons of this box", "Three parts"}));
     QCOMPARE(gEditState, modeBefore);
@@ -115,6 +128,7 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     QCOMPARE(test::StoredPref("DemoTutComp"), QString("1"));
     QVERIFY(SoundsPlayed().contains("shoot.WAV", Qt::CaseInsensitive));
     QVERIFY(SoundsPlayed().contains("TutOpen.wav", Qt::CaseInsensitive));
+    QVERIFY(w.f.form->windowHandle()->minimumSize() != w.f.form->windowHandle()->maximumSize());
     ClickAt(w.toolbar(20));
     QCOMPARE(gEditState, c_ModePractice);
 }
@@ -587,6 +601,178 @@ void TutorialPlayerTest::backReturnsToTheStepShownBefore() {
     QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "The buttons of this box", "Welcome to Puckforge!",
                                        "The buttons of this box", "Three parts", "The buttons of this box"}));
     QVERIFY(!gTutorialOn);
+}
+
+// The drill part up to the description, then Back to the step that asks for
+// a player on the rink: typing the description gave up the X player, so a
+// click on the rink places nothing and the step stays; the X chosen again and
+// the rink clicked, a player stands there and the step moves on.
+void TutorialPlayerTest::placingStepWaitsForAPlayerAfterBack() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    QWidget* rink = w.f.form->Ctl("RinkBox(1)");
+    auto onRink = [&](int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        ClickAt(rink->mapToGlobal(QPoint(x, y)), button);
+    };
+    const auto cont = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    const auto player = [&] { ClickAt(CentreOf(w.f.form->Ctl("Object(8)"))); };
+    // What the rink shows where the second player goes.
+    const auto spot = [&] { return rink->grab().toImage().copy(90, 40, 24, 24); };
+    w.user.atStep[100] = cont;
+    w.user.atStep[101] = cont;
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 3); };
+    for (int step : {103, 104, 105}) w.user.atStep[step] = cont;
+    w.user.atStep[106] = [&] { ClickAt(CentreOf(w.f.form->Ctl("LineSelect(1)"))); };
+    w.user.atStep[107] = [&] {
+        onRink(120, 100);
+        onRink(260, 100);
+        onRink(260, 100, Qt::RightButton);
+    };
+    w.user.atStep[108] = player;
+    int visits109 = 0, visits110 = 0;
+    w.user.atStep[109] = [&] {
+        if (++visits109 == 1) return onRink(190, 150);
+        const QImage before = spot();
+        onRink(102, 52);
+        // Once the player has looked at what the click did.
+        QTimer::singleShot(0, [&, before] {
+            w.user.seen << QString("a click on the rink: step %1, %2")
+                               .arg(w.user.steps.last())
+                               .arg(spot() == before ? "nothing placed" : "placed");
+            if (w.user.steps.last() != 109) return;
+            player();
+            onRink(102, 52);
+            w.user.seen << QString("the X again, then the rink: %1").arg(spot() == before ? "nothing placed" : "placed");
+        });
+    };
+    w.user.atStep[110] = [&] {
+        if (++visits110 == 1) {
+            ClickAt(CentreOf(w.f.form->Ctl("RTF1")));
+            QTest::keyClicks(QApplication::focusWidget(), "Skate a figure eight.");
+            ClickAt(w.button(&TutorialBoxForm::TutBackBut));
+            return;
+        }
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 109, 110}));
+    QCOMPARE(w.user.seen, (QStringList{"a click on the rink: step 109, nothing placed",
+                                       "the X again, then the rink: placed"}));
+}
+
+// Tab to a button of the box, as a coach at the keyboard does, and Enter:
+// the button is pressed, Continue to the next step, Back to the one before.
+void TutorialPlayerTest::enterPressesTheFocusedBoxButton() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    const auto enterOn = [&](QPushButton* TutorialBoxForm::*which) {
+        QPushButton* button = w.box()->*which;
+        for (int k = 0; k < 400 && QApplication::focusWidget() != button; ++k)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.f.form.get(), Qt::Key_Tab);
+        w.user.seen << QString("focus on %1").arg(QApplication::focusWidget() == button ? button->objectName() : "?");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    int visits100 = 0;
+    w.user.atStep[100] = [&] {
+        if (++visits100 == 1) return enterOn(&TutorialBoxForm::TutContBut);
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    w.user.atStep[101] = [&] { enterOn(&TutorialBoxForm::TutBackBut); };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 100}));
+    QCOMPARE(w.user.seen, (QStringList{"focus on TutContBut", "focus on TutBackBut"}));
+    QVERIFY(!gTutorialOn);
+}
+
+// The practice mode button clicked at the step whose arrow points to it: while
+// the window changes mode the sheet is covered, and the arrow goes with the
+// box it belongs to, never drawn alone.
+void TutorialPlayerTest::arrowGoesWithItsBoxWhileTheModeChanges() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    QWidget* arrows = w.f.form->findChild<QWidget*>("TutArrows");
+    QVERIFY(arrows);
+    int covered = 0, alone = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* seen = QApplication::widgetAt(CentreOf(w.box()));
+        const bool boxSeen = seen && (seen == w.box() || w.box()->isAncestorOf(seen));
+        if (!boxSeen) ++covered;
+        if (!boxSeen && arrows->isVisible()) ++alone;
+    });
+    const auto cont = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[100] = cont;
+    w.user.atStep[101] = cont;
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 2); };
+    w.user.atStep[50] = cont;
+    w.user.atStep[51] = [&] {
+        w.user.seen << QString("arrow %1").arg(arrows->isVisible() ? "shown" : "hidden");
+        look.start(0);
+        ClickAt(w.toolbar(20));
+    };
+    w.user.atStep[52] = [&] {
+        look.stop();
+        w.user.seen << QString("arrow %1").arg(arrows->isVisible() ? "shown" : "hidden");
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 50, 51, 52}));
+    QCOMPARE(w.user.seen, (QStringList{"arrow shown", "arrow shown"}));
+    QVERIFY2(covered > 0, "the mode change was not seen covering the sheet");
+    QCOMPARE(alone, 0);
+}
+
+// A drill typed on the sheet and not saved: the introduction played to its
+// end replaces nothing and asks nothing; the drill part, which replaces the
+// drill with its own, asks once, as it replaces it.
+void TutorialPlayerTest::unsavedDrillAskedAboutOnceWhenReplaced_data() {
+    QTest::addColumn<bool>("drillPart");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("the introduction to its end") << false << 0;
+    QTest::newRow("the drill part, the drill given up") << true << 1;
+}
+
+void TutorialPlayerTest::unsavedDrillAskedAboutOnceWhenReplaced() {
+    QFETCH(bool, drillPart);
+    QFETCH(int, questions);
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    WriteMissingGoalPictures(w.f.stores.home());
+    gLastDrillTemplate = "Drill Template #2_Color.pft";
+    w.f.Request(c_ModeIdle);
+    OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
+    auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));
+    ClickAt(CentreOf(title));
+    QTest::keyClicks(QApplication::focusWidget(), "Breakout");
+    QVERIFY(gSlotModified[gWorkAreaSlot] != 0);
+    const auto cont = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[100] = cont;
+    w.user.atStep[101] = cont;
+    w.user.atStep[102] = [&] {
+        if (!drillPart) return cont();
+        ScriptAnswer(vbOK);  // the drill given up
+        ClickLinkLine(w.box(), 3);
+    };
+    w.user.atStep[103] = [&] {
+        w.user.seen << "title " + title->text();
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);  // the goodbye
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    ClearDialogsShown();
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, drillPart ? (QList<int>{100, 101, 102, 103}) : (QList<int>{100, 101, 102}));
+    const QStringList asked = MessagesShown().filter("has not been saved");
+    QCOMPARE(asked.size(), questions);
+    QCOMPARE(PendingScriptAnswers(), 0);
+    if (!drillPart) QCOMPARE(title->text(), QString("Breakout"));
+    else QCOMPARE(w.user.seen, QStringList{"title "});
 }
 
 // A script that ends before the step wanted, or holds a value beyond its

@@ -60,7 +60,9 @@ void Install(const QString& prefix, const QStringList& extraLines = {}) {
 class Answers : public QObject {
 public:
     QStringList shown;
-    explicit Answers(Qt::Key confirmKey) {
+    // The key pressed in the uninstaller's window where its focus is, or on
+    // the button `focusOn` after Tab has reached it.
+    explicit Answers(Qt::Key confirmKey, const QString& focusOn = QString()) : focusOn_(focusOn) {
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, [this, confirmKey] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -71,13 +73,21 @@ public:
                 box->button(QMessageBox::Ok)->click();
             } else if (modal->objectName() == "Form1") {
                 shown << "Form1";
-                QTest::keyClick(modal, confirmKey);
+                // Tab to the button named, as a user does, before the key.
+                for (int k = 0; k < 6 && !focusOn_.isEmpty(); ++k) {
+                    QWidget* focus = QApplication::focusWidget();
+                    if (focus && focus->objectName() == focusOn_) break;
+                    QTest::keyClick(focus ? focus : modal, Qt::Key_Tab);
+                }
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && focus->window() == modal ? focus : modal, confirmKey);
             }
         });
         timer_.start();
     }
 
 private:
+    QString focusOn_;
     QTimer timer_;
 };
 
@@ -345,6 +355,17 @@ private slots:
         QCOMPARE(report.debugText, QString("*1\r\n2\r\n3\r\n4\r\n"));
         QVERIFY(Exists(prefix_ + "/bin/puckforge"));
         QVERIFY(Exists(prefix_ + "/share/puckforge/install_manifest.txt"));
+    }
+
+    // Enter on Cancel, reached by Tab, cancels: the installation stays.
+    void enterOnCancelCancels() {
+        WriteStore(program_, program_);
+        Install(prefix_);
+        Answers answers(Qt::Key_Return, "Cancel");
+        const RunReport report = Start(prefix_);
+        QCOMPARE(report.outcome, RunOutcome::Cancelled);
+        QCOMPARE(answers.shown, QStringList{"Form1"});
+        QVERIFY(Exists(prefix_ + "/bin/puckforge"));
     }
 
     // Enter removes the installation; the user's data stay where they are.
