@@ -138,11 +138,10 @@ bool LaterPaletteElement(const QString& object) {
 }
 
 // In practice mode only the road back: a bank drill loaded into a section,
-// drill mode again. The sections are not stepped through: the warning of an
-// empty section cannot be closed by Esc, so a walk whose steps run out there
-// would never end.
+// the sections stepped through, drill mode again; the practice commands are
+// the practice harness's.
 bool PracticeRoadCommand(const QString& object) {
-    static const QSet<QString> road = {"Toolbar1(19)", "mnuDrillMode", "PractLoad"};
+    static const QSet<QString> road = {"Toolbar1(19)", "mnuDrillMode", "PractLoad", "NextSectBut", "PrevSectBut"};
     return road.contains(object);
 }
 
