@@ -197,17 +197,24 @@ struct Commands {
     }
 };
 
+// A toolbar's button is known by its action's name ("Toolbar1(25)").
+QString ObjectOf(const QAbstractButton& button) {
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    return tool && tool->defaultAction() ? tool->defaultAction()->objectName() : button.objectName();
+}
+
 void AddButton(Commands& c, QAbstractButton& button) {
     QPointer<QAbstractButton> b(&button);
     const QString name = ControlName(button);
-    c.Add(name, button.objectName(), [b](InputBytes&) {
+    const QString object = ObjectOf(button);
+    c.Add(name, object, [b](InputBytes&) {
         if (b) ClickAt(*b, Centre(*b));
     });
     // A tool button's drop-down opens on its arrow; the menu is then driven.
     auto* tool = qobject_cast<QToolButton*>(&button);
     if (tool && tool->popupMode() == QToolButton::MenuButtonPopup &&
         (tool->menu() || (tool->defaultAction() && tool->defaultAction()->menu())))
-        c.Add(name + " ▾", button.objectName(), [b](InputBytes&) {
+        c.Add(name + " ▾", object, [b](InputBytes&) {
             if (b) ClickAt(*b, QPoint(b->width() - 3, b->height() / 2));
         });
 }
@@ -490,9 +497,11 @@ bool InsideScratch(const QString& path) {
 }
 
 // The folder a file browser of the program shows: the current row of a list
-// whose rows name folders.
+// whose rows name folders. A window's children hold the lists of the windows
+// it opened too: those are theirs.
 QString FolderShown(const QWidget& window) {
     for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+        if (list->window() != &window) continue;
         const QListWidgetItem* row = list->currentItem();
         const QString folder = row ? row->data(Qt::UserRole).toString() : QString();
         if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir()) return folder;

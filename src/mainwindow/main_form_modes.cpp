@@ -30,6 +30,7 @@
 #include "practice/practice_lifecycle.h"
 #include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
+#include "workarea/work_area_procedures.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,6 +70,10 @@ struct TutReport {
     bool reported = false;
 };
 thread_local TutReport* gTutReport = nullptr;
+
+// Practice mode and the import reviews keep a slot and sequence of their own
+// while the work area waits behind them.
+bool ModeOfItsOwn(EditState state) { return state == c_ModePractice || state == c_ModeImport; }
 
 void SetTutCode(int16_t code, int16_t subCode = 0) {
     if (!gTutReport) return;
@@ -167,9 +172,12 @@ void MainForm::AreaSetupMode(EditState request) {
         DisplayCurrentMode(SampleVisibility::Kept);
         break;
     case c_ModeObjectArmed: CheckObjDrawBox(); break;
+    // Practice mode and the review changed the current sequence for their own
+    // slots; the work area's sequence is current again.
+    case c_ModePractice: ResumeWorkAreaSequence(); break;
     case c_ModeImport:
         ShowDrillBox();
-        SelectSequence(1);
+        ResumeWorkAreaSequence();
         UpdateOpenWin();
         break;
     default: break;
@@ -206,6 +214,7 @@ void MainForm::AreaSetupMode(EditState request) {
     if (!report.reported && report.code >= 0) ReportTutNow();
     DisplayCurrentMode(SampleVisibility::Kept);
     if (gDebugMode) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, VScroll->value(), gSheetScrollTop);
+    if (ModeOfItsOwn(current) != ModeOfItsOwn(gEditState)) CheckSequenceState();
 }
 
 void MainForm::LeaveImportReview() {

@@ -143,10 +143,7 @@ struct ToolbarCommands {
         }
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
         const int16_t shown = gCurrentSlot;
-        Step([] {
-            ShowWorkAreaSlot(FirstSequenceSlot(gWorkAreaSlot));
-            SelectSequence(1);
-        });
+        Step([] { ShowWorkAreaSlot(FirstSequenceSlot(gWorkAreaSlot)); });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });

@@ -28,18 +28,15 @@ void ShowSection(int16_t section) {
 void ShowWorkAreaSlot(int16_t slot) {
     SelectWorkAreaSlot(slot);
     SelectSlot(slot);
+    SelectSequence(SequenceOfSlot(slot));
 }
 
 void ShowFirstWorkArea() {
-    ShowWorkAreaSlot(kFirstWorkAreaSlot);
     SelectWorkArea(1);
-    SelectSequence(1);
+    ShowWorkAreaSlot(kFirstWorkAreaSlot);
 }
 
-void ShowFirstSequence() {
-    SelectSlot(FirstSequenceSlot(gCurrentSlot));
-    SelectSequence(1);
-}
+void ShowFirstSequence() { ShowWorkAreaSlot(FirstSequenceSlot(gCurrentSlot)); }
 
 void ShowImportSlot(int16_t slot) {
     gImportSlot = slot;

@@ -19,12 +19,13 @@ void ShowSlotOfMode();
 
 // A practice section becomes the current section and is shown.
 void ShowSection(int16_t section);
-// A slot of the work area becomes the work area's slot and is shown.
+// A slot of the work area becomes the work area's slot and is shown, its
+// place in the drill the current sequence: the three always move together.
 void ShowWorkAreaSlot(int16_t slot);
 // Sequence 1 of work area 1, as at start-up.
 void ShowFirstWorkArea();
 // The drill shown goes back to its first sequence: the first slot of its nine
-// is shown and gCurrentSequence is 1.
+// is the work area's slot, shown, and gCurrentSequence is 1.
 void ShowFirstSequence();
 // A sequence of the drill under review becomes gImportSlot and is shown.
 void ShowImportSlot(int16_t slot);

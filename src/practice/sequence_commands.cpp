@@ -75,7 +75,6 @@ void StepSequence(int16_t step) {
     int16_t shown = c;
     StoreDisplayedArray(shown);
     ShowWorkAreaSlot(int16_t(c + step));
-    SelectSequence(int16_t(gCurrentSequence + step));
     DisplayWorkSeq();
     HideDrillBox();
     if (zoomed != 0) {
@@ -86,6 +85,7 @@ void StepSequence(int16_t step) {
         HoldDrillBox(false);
         Redisplay();
     }
+    CheckSequenceState();
 }
 
 }  // namespace
@@ -100,12 +100,12 @@ void WorkImg_MouseDown(int16_t index) {
     HideDrillBox();
     int16_t shown = gCurrentSlot;
     StoreDisplayedArray(shown);
-    ShowWorkAreaSlot(WorkAreaSequenceSlot(index, 1));
-    SelectSequence(1);
     SelectWorkArea(index);
+    ShowWorkAreaSlot(WorkAreaSequenceSlot(index, 1));
     DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
+    CheckSequenceState();
 }
 
 void DrillSequenceUpDown_DownClick() {
@@ -159,6 +159,7 @@ void mnuSeqInsert_Click() {
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay();
     DisplayWorkSeq();
+    CheckSequenceState();
 }
 
 void mnuCopySeq_Click() {
@@ -187,6 +188,7 @@ void mnuPasteSeq_Click() {
     PracticeWait(200);
     ShowDrillBox();
     Redisplay();
+    CheckSequenceState();
 }
 
 void mnuSeqClear_Click() {
@@ -212,6 +214,7 @@ void mnuSeqClear_Click() {
     DisplayWorkSeq();
     PracticeWait(200);
     ShowDrillBox();
+    CheckSequenceState();
 }
 
 void mnuWAClear_Click() {
@@ -223,10 +226,10 @@ void mnuWAClear_Click() {
     if (answer != 1) return;
     NormalSize();
     ClearWA(ClearedSequences::AllNine);
-    SelectSequence(1);
     DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
+    CheckSequenceState();
 }
 
 void LoadDrillInSeq_Click() {
@@ -255,6 +258,7 @@ void LoadDrillInSeq_Click() {
     SaveOnePref("OpenWinOpened", open);
     SaveOnePref("OpenWinKeep", keep);
     OpenWinOpened();
+    CheckSequenceState();
 }
 
 QString ChooseDrillTemplate() {
@@ -285,6 +289,7 @@ void LoadTemplateInSequence(const QString& chosen) {
     Redisplay();
     ResizeRink();
     DisplayWorkSeq();
+    CheckSequenceState();
 }
 
 }  // namespace pf

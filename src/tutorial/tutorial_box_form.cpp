@@ -189,6 +189,12 @@ QList<TutorialBoxForm::LineControl> TutorialBoxForm::VisibleStrokes() const {
     return strokes;
 }
 
+// The arrow layer watches the box: it lets go before the box's own widget
+// teardown sends its last events.
+TutorialBoxForm::~TutorialBoxForm() {
+    if (arrows_) arrows_->LoseBox();
+}
+
 TutArrowLayer::TutArrowLayer(QWidget* window, TutorialBoxForm* box) : QWidget(window), box_(box) {
     setObjectName("TutArrows");
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -24,6 +24,7 @@ class TutorialBoxForm : public QFrame {
     Q_OBJECT
 public:
     explicit TutorialBoxForm(QWidget* drillArea);
+    ~TutorialBoxForm() override;
 
     // A line control: element 1 of an arrow is its shaft, 2 and 3 its head.
     struct LineControl {
@@ -79,6 +80,8 @@ private:
 class TutArrowLayer : public QWidget {
 public:
     TutArrowLayer(QWidget* window, TutorialBoxForm* box);
+    // The box is going: its last events, sent while it is torn down, find none.
+    void LoseBox() { box_ = nullptr; }
     // Shown, on top, while the box is seen and shows strokes; hidden otherwise,
     // also while a panel of the drill area (the sheet's cover) lies over the box.
     void Follow();

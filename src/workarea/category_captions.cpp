@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "exchange/import_review.h"
+#include "model/drill_sequences.h"
 #include "model/number_text.h"
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_redisplay.h"
@@ -77,8 +78,10 @@ bool PracticeSectionsShown() { return gEditState == c_ModePractice || gPractImpo
 void CheckCatTitlPosi(int16_t slot) {
     ProcTrace trace("CheckCatTitlPosi");
     int16_t n = 0;
+    // Every drawing tool and selection is drill editing: a sequence pasted or
+    // shown while a tool is armed gets the same sheet as in the idle state.
     const bool showsSequence =
-        gQuickPreview != 0 || gEditState == c_ModeIdle || gEditState == c_ModePractice || gEditState == c_ModeImport;
+        gQuickPreview != 0 || DrillsEdited() || gEditState == c_ModePractice || gEditState == c_ModeImport;
     if (showsSequence) n = TheDrillStore().Header(slot, 0);
     if (n < 0 || n > 9) n = 1;
     if (n <= 1) return;

@@ -115,9 +115,16 @@ void SetUpProperVersion() {
 }
 
 void DisplayWorkSeq() {
-    DisplayWorkSeq(TheDrillStore(), gCurrentSlot,
+    DisplayWorkSeq(TheDrillStore(), gWorkAreaSlot,
                    [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
+
+void ResumeWorkAreaSequence() {
+    SelectSequence(SequenceOfSlot(gWorkAreaSlot));
+    DisplayWorkSeq();
+}
+
+void CheckSequenceState() { CheckSequenceState(TheDrillStore()); }
 
 void ClearWA(ClearedSequences cleared) {
     int16_t slot = gCurrentSlot;
@@ -128,7 +135,7 @@ void ClearWA(ClearedSequences cleared) {
 
 
 void SetNumberOfSeqs(int16_t slot) {
-    SetNumberOfSeqs(slot, TheDrillStore(), gCurrentSequence, gCurrentSlot,
+    SetNumberOfSeqs(slot, TheDrillStore(), gCurrentSequence, gWorkAreaSlot,
                     [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
 

@@ -70,7 +70,14 @@ void PositionButtons();
 void ApplyToolVariants();
 void PositionDBSeqStuff();
 void SetUpProperVersion();
+// The sequence indicator of the work area's drill.
 void DisplayWorkSeq();
+// Drill editing comes back where the work area was left: its slot's sequence
+// is current and the indicator shows it.
+void ResumeWorkAreaSequence();
+// The sequence state of the drill store checked (CheckSequenceState,
+// model/drill_sequences.h).
+void CheckSequenceState();
 void ClearWA(ClearedSequences cleared);
 // A later sequence's categories and title in their compact form, as the
 // current mode shows them (category_captions.h).

@@ -3,6 +3,8 @@
 // under a scratch documents folder: two banks of a few drills, the first the
 // main window's bank.
 #include "../banks/bank_window_fixture.h"
+#include "exchange/drill_export.h"
+#include "exchange/import_review.h"
 #include "model/practice_tables.h"
 #include "model/user_pref_values.h"
 #include "practice/practice_index.h"
@@ -37,6 +39,34 @@ struct ExchangeWindows : BankWindowFixture {
         gLastUsedExpDir.clear();
     }
     QString Out(const QString& name) const { return gPaths.DocumentsDir + "/Puckforge Export/" + name; }
+};
+
+// The exchange file the drill export writes of the drills (row, bank) of the
+// library, under the export folder.
+inline QString ExportedDrills(ExchangeWindows& w, const std::vector<std::array<int16_t, 2>>& rows,
+                              const QString& name) {
+    ResetExportSelection(int(rows.size()));
+    gExportSelection[0] = {int16_t(rows.size()), 0};
+    for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = rows[i];
+    ScriptAnswer(w.Out(name));
+    ExpDrill(DrillExport::Selection);
+    ClearDialogsShown();
+    return w.Out(name.toUpper() + ".PFE");
+}
+
+// Runs `steps` one after the other whenever the import waits for the user; a
+// step that answers false is tried again at the next tick.
+struct ReviewDriver {
+    QTimer timer;
+    std::vector<std::function<bool()>> steps;
+    size_t next = 0;
+    explicit ReviewDriver(std::vector<std::function<bool()>> s) : steps(std::move(s)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (gImportAction != kImportWaiting || next >= steps.size()) return;
+            if (steps[next]()) ++next;
+        });
+        timer.start(5);
+    }
 };
 
 }  // namespace pf::test

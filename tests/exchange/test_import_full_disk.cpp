@@ -21,16 +21,6 @@ using namespace pf::test;
 
 namespace {
 
-QString Export(ExchangeWindows& w, const std::vector<std::array<int16_t, 2>>& rows, const QString& name) {
-    ResetExportSelection(int(rows.size()));
-    gExportSelection[0] = {int16_t(rows.size()), 0};
-    for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = rows[i];
-    ScriptAnswer(w.Out(name));
-    ExpDrill(DrillExport::Selection);
-    ClearDialogsShown();
-    return w.Out(name.toUpper() + ".PFE");
-}
-
 // The import of a file as the toolbar's import button takes one handed over,
 // each drill saved into the bank the options propose (the main window's),
 // unless it is there already.
@@ -91,7 +81,7 @@ void ImportFullDiskTest::fullScratchFolderIsToldAsAFullDisk() {
         WriteBytes(file, TextDrillFile("3.1", {TextDrill{"Passes", "Courtes", "Carre"},
                                                TextDrill{"Passes", "Courtes", "Rond"}}));
     else
-        file = Export(w, {{1, 2}, {2, 2}}, "deux");  // Poteau and Slalom of the other bank
+        file = ExportedDrills(w, {{1, 2}, {2, 2}}, "deux");  // Poteau and Slalom of the other bank
     const QStringList before = TitlesOfBank(1);
     {
         SmallFileSystem scratch(ScratchFolder(), "2m");

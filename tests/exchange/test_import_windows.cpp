@@ -30,36 +30,7 @@ using namespace pf::test;
 
 namespace {
 
-void Select(const std::vector<std::array<int16_t, 2>>& rows) {
-    ResetExportSelection(int(rows.size()));
-    gExportSelection[0] = {int16_t(rows.size()), 0};
-    for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = rows[i];
-}
-
-QString Export(ExchangeWindows& w, const std::vector<std::array<int16_t, 2>>& rows, const QString& name) {
-    Select(rows);
-    ScriptAnswer(w.Out(name));
-    ExpDrill(DrillExport::Selection);
-    ClearDialogsShown();
-    return w.Out(name.toUpper() + ".PFE");
-}
-
 QLabel* Label(ExchangeWindows& w, const char* name) { return w.f.form->Find<QLabel>(name); }
-
-// Runs `steps` one after the other whenever the import waits for the user; a
-// step that answers false is tried again at the next tick.
-struct ReviewDriver {
-    QTimer timer;
-    std::vector<std::function<bool()>> steps;
-    size_t next = 0;
-    explicit ReviewDriver(std::vector<std::function<bool()>> s) : steps(std::move(s)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (gImportAction != kImportWaiting || next >= steps.size()) return;
-            if (steps[next]()) ++next;
-        });
-        timer.start(5);
-    }
-};
 
 void ChooseOption(QRadioButton* ImportDrill::*option, const QString& shot = QString()) {
     ScriptWindow([option, shot](QDialog& dialog) {
@@ -105,8 +76,8 @@ void ImportWindowsTest::browserListsSortsAndImports_data() { LanguageRows(); }
 void ImportWindowsTest::browserListsSortsAndImports() {
     QFETCH(int, language);
     ExchangeWindows w{int16_t(language)};
-    Export(w, {{1, 2}, {2, 2}}, "deux");  // Poteau and Slalom of the other bank
-    Export(w, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}}, "dix");
+    ExportedDrills(w, {{1, 2}, {2, 2}}, "deux");  // Poteau and Slalom of the other bank
+    ExportedDrills(w, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}}, "dix");
     WriteBytes(w.Out("abime.pfe"), "garbage");
     WriteBytes(w.Out("texte.vld"), TextDrillFile("3.1", {TextDrill{"A", "B", "C"}}));
     gLastUsedImpDir = gPaths.DocumentsDir + "/Puckforge Export";
@@ -256,7 +227,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     QFETCH(int, language);
     const bool fr = language == 1;
     ExchangeWindows w{int16_t(language)};
-    const QString file = Export(w, {{2, 1}}, "triangle");  // two sequences, in the bank already
+    const QString file = ExportedDrills(w, {{2, 1}}, "triangle");  // two sequences, in the bank already
     QStringList seen;
     auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));
     const QString noConflict = fr ? "Pas de conflit " : "No conflict ";
@@ -315,7 +286,7 @@ void ImportWindowsTest::reviewPassesOverAnUnreadableDrill() {
     QFETCH(int, language);
     const bool fr = language == 1;
     ExchangeWindows w{int16_t(language)};
-    const QString good = Export(w, {{1, 1}, {2, 1}, {3, 1}}, "trois");
+    const QString good = ExportedDrills(w, {{1, 1}, {2, 1}, {3, 1}}, "trois");
     const QString file = w.Out("partiel.pfe");
     WriteCraftedArchive(file, "Content=1@?@ExportVer=4@?@NumOf=3@?@PractName= @?@",
                         {{"Dr1.tth", ZipToolEntry(good, "Dr1.tth")},
@@ -431,7 +402,7 @@ void ImportWindowsTest::handedOverFilesAreImported() {
     QCOMPARE(int(gDrillCount), 4);
     QCOMPARE(w.f.form->DatabaseName->currentText(), QString("Autre"));
     // A second start hands over a file while a review waits: the review ends, the new file is imported next.
-    const QString other = Export(w, {{1, 1}}, "un");
+    const QString other = ExportedDrills(w, {{1, 1}}, "un");
     ChooseOption(&ImportDrill::Option1);
     ChooseOption(&ImportDrill::Option1);
     int reviews = 0;

@@ -144,7 +144,7 @@ void CoachEmptySequencesTest::emptySequenceKeepsItsPlaceholder() {
     QVERIFY2(!rink->isVisible(), "the empty sequence shows a rink");
     QVERIFY(loadDrill->isVisible() && loadTemplate->isVisible());
     QCOMPARE(w.form.DrillBoxTexts(), placeholder);
-    QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>2 / 1</b>"));
+    QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>2 / 2</b>"));
 
     PickDefaultTemplateWhenAsked(language);
     Click(w.form, w.Centre(loadTemplate));

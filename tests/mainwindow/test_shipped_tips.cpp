@@ -184,7 +184,7 @@ void ShippedTipsTest::sequenceTipAddsASequence() {
     option.sliderPosition = option.sliderValue = arrows->value();
     const QRect upper = arrows->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, arrows);
     test::ClickAt(arrows, upper.center());
-    QCOMPARE(SequenceBox(*f.form).value(1), QString("2 / 1"));
+    QCOMPARE(SequenceBox(*f.form).value(1), QString("2 / 2"));
     // ...then, in the empty sequence, its template button and a template.
     auto* load = static_cast<QPushButton*>(f.form->Ctl("LoadTemplInSeq"));
     QVERIFY(f.Shown("LoadTemplInSeq"));

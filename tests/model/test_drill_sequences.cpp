@@ -1,6 +1,8 @@
 // Slot arithmetic of work areas and sequences, the sequence indicator, the count
 // of sequences and the clearing of a work area.
+#include "core/edit_state.h"
 #include "core/language.h"
+#include "core/main_window_state.h"
 #include "model/drill_sequences.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
@@ -31,6 +33,8 @@ private slots:
     void setNumberOfSeqs();
     void clearWorkArea_data();
     void clearWorkArea();
+    void sequenceStateRule_data();
+    void sequenceStateRule();
 };
 
 void TestDrillSequences::goToSeq1_data() {
@@ -173,6 +177,56 @@ void TestDrillSequences::clearWorkArea() {
     QCOMPARE(gWorkAreaSlot, int16_t(40));
     QCOMPARE(gCurrentSequence, int16_t(1));
     QCOMPARE(idle, 1);
+}
+
+void TestDrillSequences::sequenceStateRule_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("broken");  // the start of what breaks, empty when the state holds
+    QTest::newRow("as shown") << "" << "";
+    QTest::newRow("a line tool armed") << "line armed" << "";
+    QTest::newRow("a new empty sequence shown") << "empty fourth" << "";
+    QTest::newRow("practice mode keeps a sequence of its own") << "practice, sequence 1" << "";
+    QTest::newRow("the import review keeps a sequence of its own") << "import, sequence 1" << "";
+    QTest::newRow("the sequence behind the slot") << "sequence 1" << "sequence 1 is current, the work area shows sequence 2";
+    QTest::newRow("the slot outside the work area") << "slot 31" << "slot 31 is not a slot of work area 2";
+    QTest::newRow("practice mode, the slot outside") << "practice, slot 31" << "slot 31 is not a slot of work area 2";
+    QTest::newRow("no such work area") << "work area 6" << "work area 6 is not one of the five";
+    QTest::newRow("the box not shown again") << "fourth added" << "the sequence box shows 2 / 3 of work area 2, not 2 / 4";
+    QTest::newRow("the box of another work area") << "box of area 1" << "the sequence box shows 2 / 3 of work area 1";
+    QTest::newRow("a sequence without its number") << "third numbered 0" << "sequence 3 of 3 carries the number 0";
+    QTest::newRow("a count beyond nine") << "count 10" << "the drill counts 10 sequences";
+}
+
+// A drill of three sequences in work area 2, its second shown in drill
+// editing; each row changes one thing and the rule names what broke.
+void TestDrillSequences::sequenceStateRule() {
+    QFETCH(QString, change);
+    QFETCH(QString, broken);
+    CreateDrillStore();
+    DrillStoreAccess& store = TheDrillStore();
+    for (int16_t q = 1; q <= 3; ++q) store.SetHeader(int16_t(39 + q), 0, q);
+    store.SetHeader(40, 1, 3);
+    gCurrentWorkArea = 2;
+    gWorkAreaSlot = 41;
+    gCurrentSequence = 2;
+    gEditState = c_ModeIdle;
+    gPractImportReview = false;
+    const auto paint = [&] { DisplayWorkSeq(store, gWorkAreaSlot, {}); };
+    paint();
+    if (change == "line armed") gEditState = c_ModeLineArmed;
+    if (change == "empty fourth") gWorkAreaSlot = 43, gCurrentSequence = 4, paint();
+    if (change.startsWith("practice")) gEditState = c_ModePractice;
+    if (change.startsWith("import")) gEditState = c_ModeImport;
+    if (change.endsWith("sequence 1")) gCurrentSequence = 1;
+    if (change.endsWith("slot 31")) gWorkAreaSlot = 31;
+    if (change == "work area 6") gCurrentWorkArea = 6;
+    if (change == "fourth added") store.SetHeader(43, 0, 4), store.SetHeader(40, 1, 4);
+    if (change == "box of area 1") gCurrentWorkArea = 1, paint(), gCurrentWorkArea = 2;
+    if (change == "third numbered 0") store.SetHeader(42, 0, 0);
+    if (change == "count 10") store.SetHeader(40, 1, 10), paint();
+    const QString found = SequenceStateBreak(store);
+    QVERIFY2(broken.isEmpty() ? found.isEmpty() : found.startsWith(broken), qPrintable(found));
+    gEditState = c_ModeNone;
 }
 
 QTEST_MAIN(TestDrillSequences)

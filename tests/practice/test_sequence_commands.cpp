@@ -141,10 +141,12 @@ private slots:
         QCOMPARE(MessagesShown().last(), QString("The sequence is empty!"));
         w.Show(2);
         mnuCopySeq_Click();
-        w.Show(4);
+        // Onto the empty sequence after the last, the one the arrows reach.
+        w.Show(3);
         mnuPasteSeq_Click();
-        QCOMPARE(gObjectTexts[34][2][1], QString("Go 2!"));
-        QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 4);
+        QCOMPARE(gObjectTexts[33][2][1], QString("Go 2!"));
+        QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 3);
+        QCOMPARE(Code(33), 3);
     }
 
     void choosingAWorkArea() {

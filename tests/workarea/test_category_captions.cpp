@@ -48,6 +48,8 @@ private slots:
     void laterSequenceLayout();
     void titleSuffix_data();
     void titleSuffix();
+    void laidOutInEveryEditingState_data();
+    void laidOutInEveryEditingState();
     void untouched_data();
     void untouched();
     void practiceFindsFirstSection();
@@ -105,14 +107,37 @@ void TestCategoryCaptions::titleSuffix() {
     QTEST(gFieldStrs[33][3][4], "title");
 }
 
+void TestCategoryCaptions::laidOutInEveryEditingState_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("idle") << 1;
+    QTest::newRow("line selected") << 2;
+    QTest::newRow("line tool armed") << 8;
+    QTest::newRow("drawing") << 9;
+    QTest::newRow("object tool armed") << 10;
+    QTest::newRow("import review") << 13;
+}
+
+// A later sequence gets its compact form whatever tool is armed or element
+// selected: a sequence pasted with a line tool armed shows it at once.
+void TestCategoryCaptions::laidOutInEveryEditingState() {
+    QFETCH(int, mode);
+    CreateDrillStore();
+    FillFirst(31);
+    gFieldInts[33][0][0] = 3;
+    gEditState = EditState(mode);
+    CheckCatTitlPosi(33);
+    QCOMPARE(gFieldStrs[33][3][4], QString("Breakout - Seq#3"));
+    QCOMPARE(gFieldInts[33][1][3], int16_t(5));
+}
+
 void TestCategoryCaptions::untouched_data() {
     QTest::addColumn<int>("sequence");
     QTest::addColumn<int>("mode");
     QTest::newRow("sequence 1") << 1 << 1;
     QTest::newRow("empty slot") << 0 << 1;
     QTest::newRow("header code 99") << 99 << 1;
-    QTest::newRow("line selected") << 3 << 2;
-    QTest::newRow("tool armed") << 3 << 8;
+    QTest::newRow("before the first mode") << 3 << 0;
+    QTest::newRow("a page printing") << 3 << 12;
 }
 
 void TestCategoryCaptions::untouched() {
