@@ -749,6 +749,21 @@ void CheckStillAnswering() {
 
 QString ScratchFiles() { return ScratchRoot() + "/files"; }
 
+// A program folder after its first run: no tutorial, tip or start-up
+// window; the sheet opens on the last drill template. Set again at each
+// input's start, so that what a kept library's settings lack or an earlier
+// walk changed never puts a window up before the walk drives anything.
+namespace {
+void SettingsAfterFirstRun() {
+    RegCreateKey(kUserProductKey);
+    RegAdd(kUserProductKey, "LastRun", "4.17");
+    RegAdd(kMachineProductKey, "LastRun", "4.17");
+    RegAdd(kUserPrefsKey, "TipsAtStartup", "0");
+    RegAdd(kUserPrefsKey, "DemoTutComp", "1");
+    RegAdd(kUserPrefsKey, "StartUpPref", "1");
+}
+}  // namespace
+
 void StartWindow(int* argc, char*** argv) {
     SetUpProgram(argc, argv);
     // Nothing moves by the clock: no caret blinks, no menu or list fades in.
@@ -777,14 +792,7 @@ void StartWindow(int* argc, char*** argv) {
     Printer printer;
     printer.DeviceName = "Walk printer";
     SetTestPrinters(QList<Printer>{printer});
-    // A program folder after its first run: no tutorial, tip or start-up
-    // window; the sheet opens on the last drill template.
-    RegCreateKey(kUserProductKey);
-    RegAdd(kUserProductKey, "LastRun", "4.17");
-    RegAdd(kMachineProductKey, "LastRun", "4.17");
-    RegAdd(kUserPrefsKey, "TipsAtStartup", "0");
-    RegAdd(kUserPrefsKey, "DemoTutComp", "1");
-    RegAdd(kUserPrefsKey, "StartUpPref", "1");
+    SettingsAfterFirstRun();
     QDir().mkpath(ScratchFiles());
     Start();
     KeepLibraryState(kFreshLibrary);
@@ -808,6 +816,7 @@ void StartInputAt(const QString& state) {
     UnloadMainForm();
     for (const QString& folder : KeptFolders()) MirrorFolder(StateFolder(state) + "/" + folder, ScratchRoot() + "/" + folder);
     SetStoreFolders(ScratchRoot() + "/user", ProgramFolder());
+    SettingsAfterFirstRun();
     Start();
     ClearDialogsShown();
 }
