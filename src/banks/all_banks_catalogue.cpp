@@ -330,16 +330,6 @@ QString ReadCatalogue(const QString& path, AllBanksCatalogue& catalogue, QByteAr
     return ParseAllBanksCatalogue(bytes, catalogue);
 }
 
-// The damaged file stays beside the catalogue for whoever wants to look at it;
-// a second one the same day never takes the first one's place.
-QString KeepDamagedCatalogue(const QString& path) {
-    if (!QFile::exists(path)) return QString();
-    const QString base = DrillDBFolder() + "/PFDBAll-" + CatalogueDate();
-    QString aside = base + ".damaged";
-    for (int n = 2; QFileInfo::exists(aside); ++n) aside = base + "-" + QString::number(n) + ".damaged";
-    return RenameEntry(path, aside) ? QFileInfo(aside).fileName() : QString();
-}
-
 void ShowLibraryMessage(const QString& text) {
     MsgBox(text.trimmed(), vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
 }
@@ -431,9 +421,9 @@ QString LibraryReadOnlyText() {
               "it is not changed.");
 }
 
-void GetDbAllInfo() {
-    ProcTrace trace("GetDbAllInfo");
-    BusyScope busy(BusyAfter::Lowered);
+namespace {
+
+void ReadTheCatalogue() {
     Listed() = false;
     // Every way out of the read that gets here lists the whole library.
     struct Done {
@@ -486,7 +476,7 @@ void GetDbAllInfo() {
     AllBanksCatalogue copy;
     QByteArray copyBytes;
     const bool copyOK = ReadCatalogue(backup, copy, copyBytes).isEmpty();
-    const QString aside = KeepDamagedCatalogue(path);
+    const QString aside = KeepAsDamaged(path, CatalogueDay());
     if (copyOK) {
         ApplyAllBanksCatalogue(copy);
         const QString listed = RecoverFromFolders(true);
@@ -508,6 +498,17 @@ void GetDbAllInfo() {
                        (gDBCount > 0 && !listed.isEmpty()
                             ? listed
                             : Tr("Une nouvelle banque d'exercices est créée.", "A new drill bank is created.")));
+}
+
+}  // namespace
+
+void GetDbAllInfo() {
+    ProcTrace trace("GetDbAllInfo");
+    BusyScope busy(BusyAfter::Lowered);
+    ReadTheCatalogue();
+    // What a bank's catalogue cut short still lists, listed again.
+    if (LibraryListed())
+        if (const QString mended = MendCutShortCatalogues(); !mended.isEmpty()) ShowLibraryMessage(mended);
 }
 
 void WriteDbAllInfo() {

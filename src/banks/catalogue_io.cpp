@@ -20,6 +20,7 @@ QDateTime Now() { return Clock() ? Clock()() : QDateTime::currentDateTime(); }
 
 QString CatalogueDate() { return Now().toString("yyyy-MM-dd"); }
 QString CatalogueTime() { return Now().toString("HH:mm:ss"); }
+QDate CatalogueDay() { return Now().date(); }
 void SetCatalogueClock(std::function<QDateTime()> clock) { Clock() = std::move(clock); }
 
 void WriteCatalogueFile(const QString& path, const QByteArray& bytes) {

@@ -11,6 +11,8 @@ namespace pf {
 // The date and time a catalogue records, in the program's fixed forms.
 QString CatalogueDate();
 QString CatalogueTime();
+// The day of that date, for the name a damaged catalogue is kept under.
+QDate CatalogueDay();
 // Tests fix the clock; null gives back the real one.
 void SetCatalogueClock(std::function<QDateTime()> clock);
 

@@ -86,10 +86,9 @@ bool EnsureCategory(int i, int j) {
 
 int Number(const QString& text) { return int(ReadWholeNumber(text, 0, kMaxCategories + 1).value_or(0)); }
 
-// The rows a bank folder holds: the records whose file is there, then the files no record names.
-std::vector<DrillIndexRow> RowsOfFolder(const QString& folder, int32_t& lastDrillNum) {
-    QByteArray bytes;
-    ReadCatalogueFile(PathNoCase(folder, "PFDBInfo.tth"), bytes);
+// The rows a bank folder holds: the whole records of its catalogue whose file
+// is there, then the files no record names.
+std::vector<DrillIndexRow> RowsOfFolder(const QString& folder, const QByteArray& bytes, int32_t& lastDrillNum) {
     const CatalogueRows catalogue = ReadCatalogueRows(bytes);
     const std::map<int, QString> files = DrillFilesIn(folder);
     QSet<QString> listed;
@@ -150,17 +149,16 @@ bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
     return read && !row[kIndexTitle].isEmpty() && IsUsableDrillRow(row);
 }
 
-int RecoverBankDrills(int16_t bank) {
-    ProcTrace trace("RecoverBankDrills");
-    if (BankName(bank).isEmpty() || IsDrillCollection(bank) || ReadNumber(gBanks[bank][kBankSpecialCount]) != 0)
-        return 0;  // a drill collection never changes
+namespace {
+
+bool OrdinaryBank(int16_t bank) {
+    return !BankName(bank).isEmpty() && !IsDrillCollection(bank) && ReadNumber(gBanks[bank][kBankSpecialCount]) == 0;
+}
+
+int RecoverBankDrillsFrom(int16_t bank, const QByteArray& catalogue) {
     const QString folder = PathNoCase(DrillDBFolder(), gBanks[bank][kBankFolder].trimmed());
-    if (!QFileInfo(folder).isDir()) {
-        gBanks[bank] = BankRow{};  // deleted since the copy was taken
-        return 0;
-    }
     BankIndex index;
-    const std::vector<DrillIndexRow> rows = RowsOfFolder(folder, index.lastDrillNum);
+    const std::vector<DrillIndexRow> rows = RowsOfFolder(folder, catalogue, index.lastDrillNum);
     index.rows.assign(1, DrillIndexRow{});
     for (const DrillIndexRow& row : rows)
         if (EnsureCategory(Number(row[kIndexCategory1]), Number(row[kIndexCategory2]))) index.rows.push_back(row);
@@ -169,6 +167,73 @@ int RecoverBankDrills(int16_t bank) {
     gBanks[bank][kBankDrillCount] = NumText(after);
     WriteBankIndex(bank, index);
     return std::max(0, after - before);
+}
+
+// The catalogue of an ordinary bank shorter than the records its row counts,
+// as its reader would refuse it; "" when it is not.
+QString CutShort(int16_t bank, QByteArray& bytes) {
+    if (!OrdinaryBank(bank) || !IsBankFolderName(gBanks[bank][kBankFolder].trimmed())) return QString();
+    int16_t drills = 0;
+    if (!ReadInt16Within(gBanks[bank][kBankDrillCount], drills) || drills <= 0 || drills > kMaxDrillRows) return QString();
+    const QString path = BankCataloguePath(bank);
+    if (!QFileInfo(path).isFile() || !ReadCatalogueFile(path, bytes)) return QString();
+    return ShorterThanItsRecords(bytes, drills);
+}
+
+QString MendedText(int16_t bank, const QString& problem, const QString& aside) {
+    return Tr("Le catalogue de la banque d'exercices %1 est abîmé : %2.\r\nIl est gardé dans son dossier sous le nom %3. "
+              "Ses exercices sont listés de nouveau d'après ses fiches entières et les fichiers d'exercices de son "
+              "dossier : %4 exercice(s).",
+              "The catalogue of the drill bank %1 is damaged: %2.\r\nIt is kept in its folder as %3. Its drills "
+              "are listed again from its whole records and the drill files of its folder: %4 drill(s).")
+        .arg(Quoted(BankName(bank)), problem, gBanks[bank][kBankFolder].trimmed() + "/" + aside)
+        .arg(int(ReadNumber(gBanks[bank][kBankDrillCount])));
+}
+
+}  // namespace
+
+int RecoverBankDrills(int16_t bank) {
+    ProcTrace trace("RecoverBankDrills");
+    if (!OrdinaryBank(bank)) return 0;  // a drill collection never changes
+    const QString folder = PathNoCase(DrillDBFolder(), gBanks[bank][kBankFolder].trimmed());
+    if (!QFileInfo(folder).isDir()) {
+        gBanks[bank] = BankRow{};  // deleted since the copy was taken
+        return 0;
+    }
+    QByteArray bytes;
+    ReadCatalogueFile(PathNoCase(folder, "PFDBInfo.tth"), bytes);
+    return RecoverBankDrillsFrom(bank, bytes);
+}
+
+QString MendCutShortCatalogues() {
+    ProcTrace trace("MendCutShortCatalogues");
+    QStringList told;
+    for (int16_t b = 1; b <= gDBCount; ++b) {
+        QByteArray bytes;
+        const QString problem = CutShort(b, bytes);
+        if (problem.isEmpty()) continue;
+        const QString path = BankCataloguePath(b);
+        const BankRow row = gBanks[b];
+        const QString aside = KeepAsDamaged(path, CatalogueDay());
+        if (aside.isEmpty()) continue;  // left as it is: its reader refuses it
+        try {
+            RecoverBankDrillsFrom(b, bytes);
+        } catch (const RunTimeError&) {
+            // No room for the new catalogue: the bank stays as it was, refused by its reader.
+            gBanks[b] = row;
+            PutDamagedBack(aside, path);
+            continue;
+        }
+        told << MendedText(b, problem, aside);
+    }
+    if (told.isEmpty()) return QString();
+    // The bank rows count what the catalogues list now; written again at the
+    // next change when there is no room now.
+    try {
+        WriteDbAllInfo();
+    } catch (const RunTimeError&) {
+    }
+    return told.join("\r\n");
 }
 
 int ListBankFoldersAgain() {

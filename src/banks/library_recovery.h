@@ -21,6 +21,15 @@ namespace pf {
 // deleted. Answers how many drills more the bank lists than before.
 int RecoverBankDrills(int16_t bank);
 
+// The catalogues of ordinary banks cut short (shorter than the records their
+// bank row counts): each is kept aside in its folder as
+// PFDBInfo-<date>.damaged, and its bank's drills are listed again as above,
+// from its whole records and the drill files no record names, into a sound
+// catalogue; the bank rows are written with their new counts. A drill
+// collection's is left to its reader, as is one that cannot be written now.
+// Answers what the user is told of them, "" when there was none.
+QString MendCutShortCatalogues();
+
 // Bank folders of DrillDB with their catalogue that no bank row names, listed
 // again as banks under their folder's name, with their drills as above.
 // Answers the number of banks listed again.

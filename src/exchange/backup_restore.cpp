@@ -3,6 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
+#include "banks/library_recovery.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
@@ -22,10 +23,12 @@
 #include "model/timed_wait.h"
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "practice/practice_index.h"
 #include "model/slot_shown.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace pf {
 
@@ -33,6 +36,23 @@ namespace {
 
 void ShowRefusal(const QString& message) {
     MsgBox(message, vbOKOnly | vbExclamation, Tr("Archivage", "Backup"));
+}
+
+// The drills and practices saved since the backup was made are not in it and
+// no longer listed: their files go where a start puts the files nothing
+// names, and the restore says so, in its own words.
+QString PutAsideWhatTheBackupLacks() {
+    const int drills = LibraryListed() ? MoveUnlistedDrillFiles() : 0;
+    if (drills > 0) GuardedStep([] { GetDBDrillInfo(gCurrentBank, 0); });
+    const int practices = MoveUnlistedPracticeFiles();
+    if (drills == 0 && practices == 0) return QString();
+    return Tr("%1 fichier(s) d'exercices et %2 fichier(s) de séances enregistrés depuis que cette archive a été faite "
+              "n'y sont pas : ils ont été placés dans le dossier %3, d'où ils peuvent être importés de nouveau.",
+              "%1 drill file(s) and %2 practice file(s) saved since this backup was made are not in it: they were "
+              "moved into the folder %3, from where they can be imported again.")
+        .arg(drills)
+        .arg(practices)
+        .arg(QDir::toNativeSeparators(RecoveredFolder()));
 }
 
 }  // namespace
@@ -95,6 +115,8 @@ void RestoreBackup() {
     if (!message.isEmpty()) ShowRefusal(message);
     if (!changed) return;
     ReadLibraryAgain();
+    if (const QString since = PutAsideWhatTheBackupLacks(); !since.isEmpty())
+        note = note.isEmpty() ? since : note + kCr + since;
     GuardedStep([] { ShowNewSheetAfterRead(); });
     if (!note.isEmpty()) MsgBox(note, vbOKOnly | vbInformation, Tr("Archivage", "Backup"));
 }

@@ -194,6 +194,20 @@ bool MoveIntoRecovered(const QString& path, const QString& within) {
     return RenameEntry(path, target);
 }
 
+QString KeepAsDamaged(const QString& path, const QDate& day) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return QString();
+    const QString base = info.absolutePath() + "/" + info.completeBaseName() + "-" + day.toString("yyyy-MM-dd");
+    QString aside = base + ".damaged";
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + "-" + QString::number(n) + ".damaged";
+    return RenameEntry(path, aside) ? QFileInfo(aside).fileName() : QString();
+}
+
+bool PutDamagedBack(const QString& keptName, const QString& path) {
+    return !QFileInfo::exists(path) && RenameEntry(QFileInfo(path).absolutePath() + "/" + keptName, path);
+}
+
 QString PathNoCase(const QString& folder, const QString& name) {
     if (QDir::isAbsolutePath(name)) return name;
     const QString exact = folder + "/" + name;

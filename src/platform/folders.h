@@ -1,6 +1,7 @@
 #pragma once
 // The program folder, the user's documents and desktop folders, and the
 // installation of the program folder from the shipped data.
+#include <QDate>
 #include <QString>
 
 namespace pf {
@@ -42,6 +43,15 @@ QString RecoveredFolder();
 // name or, when that is taken, its name with "-2", "-3" ... before the
 // extension; false when it could not be moved.
 bool MoveIntoRecovered(const QString& path, const QString& within = QString());
+
+// Keeps a damaged file beside its place for whoever wants to look at it: it
+// is renamed "<its name without extension>-<yyyy-MM-dd of day>.damaged", or
+// "...-2.damaged", "-3" ... when that is taken, so that a second one the same
+// day never takes the first one's place. Answers the new file name, or ""
+// when the file is not there or could not be renamed.
+QString KeepAsDamaged(const QString& path, const QDate& day);
+// Puts a file kept by KeepAsDamaged back in its place; false when it could not.
+bool PutDamagedBack(const QString& keptName, const QString& path);
 
 // A file or folder name looked up the way a case-insensitive disk would: the
 // existing entry of `folder` whose name matches `name` without regard to case,

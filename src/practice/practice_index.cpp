@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
+#include "practice/index_recovery.h"
 #include "practice/practice_text.h"
 
 #include <QDir>
@@ -38,47 +39,42 @@ void ReadingError() {
         EndProgram();
 }
 
-bool PracticeFileExists(const QString& name) {
-    // Only a practice file's own name: never another file of the program folder.
-    return IsPracticeFileName(name) && QFileInfo(PathNoCase(ProgramFolder(), name)).isFile();
-}
-
 bool& ReadWhole() {
     static bool whole = false;
     return whole;
 }
 
-// The index the last read refused as damaged, as it stood then: nothing
-// writes over it while it stands so.
-struct RefusedIndex {
+// What the last read found on disk that no write may simply replace: an
+// index of a newer version, which nothing writes over, or a damaged one,
+// which the next write first keeps aside. Either only while the file still
+// holds what was read.
+struct IndexFound {
+    enum class Kind { Sound, Newer, Damaged } kind = Kind::Sound;
     QString path;
     QByteArray bytes;
 };
-RefusedIndex& Refused() {
-    static RefusedIndex refused;
-    return refused;
+IndexFound& Found() {
+    static IndexFound found;
+    return found;
 }
 
-bool StillRefused() {
-    const RefusedIndex& refused = Refused();
-    if (refused.path.isEmpty()) return false;
-    QFile file(refused.path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == refused.bytes;
+bool StillOnDisk(IndexFound::Kind kind) {
+    const IndexFound& found = Found();
+    if (found.kind != kind) return false;
+    QFile file(found.path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == found.bytes;
 }
 
-// One pass over the entries. An entry naming the file of an entry before it
-// is dropped too: saving it would write over the other practice.
-void DropEntriesWithoutFile() {
-    int kept = 0;
-    QSet<QString> named;
-    for (int k = 1; k <= gPracticeCount; ++k) {
-        const QString file = PractListAt(k)[2].toUpper();
-        if (!PracticeFileExists(PractListAt(k)[2]) || named.contains(file)) continue;
-        named.insert(file);
-        if (++kept != k) PractListAt(kept) = std::move(PractListAt(k));
-    }
-    for (int k = kept + 1; k <= gPracticeCount; ++k) PractListAt(k) = PractListRow{};
-    gPracticeCount = int16_t(kept);
+bool StillRefused() { return StillOnDisk(IndexFound::Kind::Newer); }
+
+// A version line above this program's.
+bool NewerVersionLine(const QString& line) {
+    return IsVersionText(line) && float(ReadNumber(line)) > ReadNumber(kPracticeIndexVersion) + 1e-6;
+}
+
+bool IndexOfNewerVersion(const QByteArray& bytes) {
+    TextLines in(DecodeFileText(bytes));
+    return !in.AtEnd() && NewerVersionLine(in.ReadLine());
 }
 
 }  // namespace
@@ -99,8 +95,7 @@ QString CheckPracticeIndex(const QByteArray& bytes) {
     if (!next()) return ended();
     if (!IsVersionText(line))
         return Tr("sa première ligne n'est pas un numéro de version", "its first line is not a version number");
-    const float version = float(ReadNumber(line));
-    if (version > ReadNumber(kPracticeIndexVersion) + 1e-6)
+    if (NewerVersionLine(line))
         return Tr("il a été créé par une version plus récente de Puckforge",
                   "it was created by a more recent version of Puckforge");
     if (!next()) return ended();
@@ -180,14 +175,36 @@ QString ComposePracticeIndex(const QDateTime& when) {
 }
 
 namespace {
+
 void WriteIndex() { WriteTextFileAtomically(gPaths.PractFilePath, ComposePracticeIndex(QDateTime::currentDateTime())); }
+
+// Writes the index; a damaged one still on disk is first kept aside, and put
+// back when the write fails. Answers the name it is kept under ("" for none).
+QString WriteIndexKeepingTheDamagedOne() {
+    if (!StillOnDisk(IndexFound::Kind::Damaged)) {
+        WriteIndex();
+        return QString();
+    }
+    const QString path = Found().path;
+    const QString aside = KeepAsDamaged(path, QDate::currentDate());
+    if (aside.isEmpty()) throw RunTimeError(75, "Path/File access error: the damaged practice index cannot be kept aside: " + path);
+    try {
+        WriteIndex();
+    } catch (const RunTimeError&) {
+        PutDamagedBack(aside, path);
+        throw;
+    }
+    Found() = IndexFound{};
+    return aside;
+}
+
 }  // namespace
 
 void PractWriteFileInfo() {
     ProcTrace trace("PractWriteFileInfo");
     if (StillRefused())
         throw RunTimeError(75, "Path/File access error: the practice index could not be read: " + gPaths.PractFilePath);
-    WriteIndex();
+    WriteIndexKeepingTheDamagedOne();
 }
 
 bool PracticeIndexReadWhole() { return ReadWhole(); }
@@ -205,23 +222,74 @@ int MoveUnlistedPracticeFiles() {
     return moved;
 }
 
+namespace {
+
+void ShowDamagedIndex(const QString& message) {
+    MsgBox(message, vbOKOnly | vbExclamation, Tr("Séances d'entraînement", "Practice plans"));
+}
+
+QString DamagedIndexMessage(const QString& problem, const IndexRecovery& recovery, const QString& aside,
+                            const QString& writeFailure) {
+    QString text = Tr("L'index des séances (practFil.tth) est abîmé : %1.", "The practice index (practFil.tth) is damaged: %1.")
+                       .arg(problem) +
+                   kCr;
+    text += Tr("%1 séance(s) qu'il nomme restent listées", "%1 practice(s) it names stay listed").arg(recovery.kept);
+    if (recovery.found > 0)
+        text += Tr(" et %1 fichier(s) de séance qu'il ne nommait pas sont listés de nouveau",
+                   " and %1 practice file(s) it did not name are listed again")
+                    .arg(recovery.found);
+    text += ". ";
+    if (recovery.retitled)
+        text += Tr("Une séance dont le titre s'est perdu ou était déjà pris porte un titre provisoire. ",
+                   "A practice whose title was lost or already taken carries a provisional title. ");
+    if (writeFailure.isEmpty())
+        return text + Tr("Un nouvel index les liste ; l'ancien est gardé sous le nom %1.",
+                         "A new index lists them; the old one is kept as %1.")
+                          .arg(aside);
+    return text + Tr("Le nouvel index n'a pu être écrit (%1) : il le sera au prochain enregistrement d'une séance, "
+                     "et l'ancien gardé à côté.",
+                     "The new index could not be written (%1): it will be at the next save of a practice, and the "
+                     "old one kept aside.")
+                      .arg(writeFailure);
+}
+
+// A damaged index: every practice that can be listed is, and a sound index
+// takes its place at once (or at the next save, when it cannot be written now).
+void MendDamagedIndex(const QString& problem, const QByteArray& bytes) {
+    Found() = {IndexFound::Kind::Damaged, gPaths.PractFilePath, bytes};
+    const IndexRecovery recovery = ListPracticesAgain(bytes);
+    QString aside, writeFailure;
+    try {
+        aside = WriteIndexKeepingTheDamagedOne();
+        ReadWhole() = true;
+    } catch (const RunTimeError& error) {
+        writeFailure = QString("%1 %2").arg(error.number()).arg(error.description());
+    }
+    ShowDamagedIndex(DamagedIndexMessage(problem, recovery, aside, writeFailure));
+}
+
+}  // namespace
+
 void PractReadFileInfo() {
     ProcTrace trace("PractReadFileInfo");
     ReadWhole() = false;
-    Refused() = RefusedIndex{};
+    Found() = IndexFound{};
     QFile file(gPaths.PractFilePath);
     if (!file.open(QIODevice::ReadOnly)) {
         ReadingError();
         return;
     }
     const QByteArray bytes = file.readAll();
-    // An index whose lines do not hold together is read as nothing: neither
-    // fewer practices nor none, and no later write takes its place.
-    if (!CheckPracticeIndex(bytes).isEmpty()) {
-        Refused() = {gPaths.PractFilePath, bytes};
+    // An index of a newer version is read as nothing, and nothing takes its place.
+    if (IndexOfNewerVersion(bytes)) {
+        Found() = {IndexFound::Kind::Newer, gPaths.PractFilePath, bytes};
         gPracticeCount = 0;
         ResetPractList(50);
         ReadingError();
+        return;
+    }
+    if (const QString problem = CheckPracticeIndex(bytes); !problem.isEmpty()) {
+        MendDamagedIndex(problem, bytes);
         return;
     }
     TextLines in(DecodeFileText(bytes));
@@ -236,8 +304,13 @@ void PractReadFileInfo() {
         for (int c = 1; c <= 5; ++c) row[c] = in.ReadLine();
         if (old) row[3] = ConvertIndexDate(row[3]);
     }
+    // A practice the index lists on a file that is gone: the index no longer
+    // says where the practice is.
+    if (const QString problem = EntryWithoutItsFile(); !problem.isEmpty()) {
+        MendDamagedIndex(problem, bytes);
+        return;
+    }
     try {
-        DropEntriesWithoutFile();
         if (old) PractWriteFileInfo();
         ReadWhole() = true;
     } catch (const RunTimeError&) {
@@ -249,7 +322,7 @@ bool PracticeIndexWritable() { return !StillRefused(); }
 
 void PractReplaceFileInfo() {
     ProcTrace trace("PractReplaceFileInfo");
-    WriteIndex();  // the index refused, if any, is no longer what the file holds
+    WriteIndex();  // the index found, if any, is no longer what the file holds
 }
 
 }  // namespace pf

@@ -11,24 +11,29 @@ namespace pf {
 
 inline const QString kPracticeIndexVersion = QStringLiteral("4.17");
 
-// Reads the index into gPractList, gPracticeCount and gNextPractNum, drops the
-// entries whose practice file is missing and converts the dates of an index
-// older than 4.01 (rewriting it). A file that cannot be read, or whose lines
-// do not hold together as CheckPracticeIndex asks, gets the reading-error
-// message (Cancel ends the program); a missing one leaves the table as it
-// was, a damaged one empties it and is never written over (PracticeIndexWritable).
+// Reads the index into gPractList, gPracticeCount and gNextPractNum and
+// converts the dates of an index older than 4.01 (rewriting it). A file that
+// cannot be opened, or one of a newer version, gets the reading-error message
+// (Cancel ends the program); a missing one leaves the table as it was, a newer
+// one empties it and is never written over (PracticeIndexWritable). A damaged
+// one (its lines do not hold together as CheckPracticeIndex asks, or an entry
+// names a file that is gone) lists every practice it still can
+// (index_recovery.h), is kept aside as practFil-<date>.damaged and replaced by
+// a sound index at once, or at the next write when it cannot be written now;
+// the user is told which.
 void PractReadFileInfo();
-// Writes the index from the table, atomically; a failure raises a run-time
-// error, as does an index on disk that was refused as damaged.
+// Writes the index from the table, atomically, keeping a damaged index the
+// last read found aside first; a failure raises a run-time error (and leaves
+// the file on disk as it was), as does an index of a newer version on disk.
 void PractWriteFileInfo();
-// False while the index on disk is the one the last read refused as damaged,
-// as it stood then: the practices it names stay listed there until it is
-// mended or replaced.
+// False while the index on disk is the newer one the last read refused, as it
+// stood then: the practices it names stay listed there.
 bool PracticeIndexWritable();
 // Writes the index from the table in place of whatever stands on disk, a
 // damaged index too (a restore replaces the practice plans).
 void PractReplaceFileInfo();
-// True when the last PractReadFileInfo read the index to its end.
+// True when the last PractReadFileInfo read the index to its end, or put a
+// sound one in place of a damaged one.
 bool PracticeIndexReadWhole();
 // Moves the practice files of the program folder that the index does not name
 // into the Recovered folder (only after the index was read whole); answers how

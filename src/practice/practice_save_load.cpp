@@ -23,6 +23,7 @@
 #include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/kept_file.h"
 #include "platform/progress_window.h"
 #include "practice/old_practice_file.h"
 #include "practice/practice_header_box.h"
@@ -120,6 +121,14 @@ void ShowIndexUnusable() {
 }  // namespace
 
 QString PracticeFilePath(const QString& fileName) { return PathNoCase(ProgramFolder(), fileName); }
+
+bool IsOldPracticeText(const QString& path) {
+    if (!ContainerHeaderText(path).isEmpty()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const float version = float(ReadNumber(QString::fromLatin1(file.readLine(64))));
+    return version > 0 && version < 2.5f;
+}
 
 namespace {
 
@@ -223,11 +232,15 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     // Empty when no file number is left, or for a silent save of a practice the index does not list.
     if (fileName.isEmpty()) return false;
     const QDateTime now = QDateTime::currentDateTime();
+    // The practice file and its index row change together or not at all: the
+    // file as it was is put back when the index cannot be written (a new file
+    // the index does not name is no practice of the list).
+    std::optional<KeptFile> kept;
+    if (interactive) kept.emplace(PracticeFilePath(fileName));
     if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
         if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) {
-            // A new file the index does not name is no practice of the list.
-            if (newNumber != 0) RemoveFile(PracticeFilePath(fileName));
+            kept->PutBack();
             ShowSaveFailed();
             return false;
         }
@@ -253,15 +266,6 @@ bool ReadWholeFile(const QString& path, QString& text) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     text = DecodeFileText(file.readAll());
     return true;
-}
-
-// A practice file of the layout before 2.5: a bare text whose first line is its version.
-bool IsOldPracticeText(const QString& path) {
-    if (!ContainerHeaderText(path).isEmpty()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const float version = float(ReadNumber(QString::fromLatin1(file.readLine(64))));
-    return version > 0 && version < 2.5f;
 }
 
 QString LoadTitle(int16_t stash) {
@@ -311,36 +315,66 @@ void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) 
     else if (!headerOnly) UseDefaultTable();
 }
 
+// Rows 21..25 of the language's default file into section 2; a damaged file
+// leaves the rows as the practice brought them: the practice still opens,
+// and no error report is raised.
+void ReadSectionHeaderDefaults() {
+    GuardedStep([] {
+        const QString name = gLanguage == 1 ? "PractCorrectFr.tth" : "PractCorrectEn.tth";
+        QString text;
+        if (!ReadWholeFile(PathNoCase(ProgramFolder(), name), text))
+            throw RunTimeError::FileNotFound(PathNoCase(ProgramFolder(), name));
+        try {
+            ParseSectionHeaderDefaults(text, 2);
+        } catch (const PracticeTextError&) {
+        } catch (const RunTimeError&) {
+        }
+    });
+}
+
+// Rows 21..25 of section `model` with empty texts in every section after it.
+void CopySectionHeaderRowsAfter(int model) {
+    for (int s = model + 1; s <= kMaxSections; ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
+            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[model][r][c];
+            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[model][r][i];
+            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[model][r][c];
+        }
+}
+
+// The texts typed into the section-header rows of sections 2..last.
+using SectionHeaderTexts = std::array<std::array<QString, kRowLastSectionHeader + 1>, kMaxSections + 1>;
+
+SectionHeaderTexts SectionHeaderTextsOf(int last) {
+    SectionHeaderTexts texts;
+    for (int s = 2; s <= std::min(last, kMaxSections); ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) texts[s][r] = gFieldStrs[s][r][kFieldText];
+    return texts;
+}
+
+void PutBackSectionHeaderTexts(const SectionHeaderTexts& texts) {
+    for (int s = 2; s <= kMaxSections; ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r)
+            if (!texts[s][r].isEmpty()) gFieldStrs[s][r][kFieldText] = texts[s][r];
+}
+
 }  // namespace
 
 // Rows 21..25 of section 2 from the default file when the practice brings none,
 // then, outside a header load, the same rows with empty texts behind the last
-// section read.
+// section read. The texts the sections read hold in those rows stay: from the
+// default file they take only the rows' look.
 void FillSectionHeaders(int16_t sections, bool headerOnly) {
-    int16_t k = sections;
-    if (gFieldStrs[2][kRowFirstSectionHeader][kLabelCaption].isEmpty() || sections == 1) {
-        k = 2;
-        GuardedStep([] {
-            const QString name = gLanguage == 1 ? "PractCorrectFr.tth" : "PractCorrectEn.tth";
-            QString text;
-            if (!ReadWholeFile(PathNoCase(ProgramFolder(), name), text))
-                throw RunTimeError::FileNotFound(PathNoCase(ProgramFolder(), name));
-            // A damaged defaults file leaves the rows as the practice brought
-            // them: the practice still opens, and no error report is raised.
-            try {
-                ParseSectionHeaderDefaults(text, 2);
-            } catch (const PracticeTextError&) {
-            } catch (const RunTimeError&) {
-            }
-        });
+    const bool fromDefaults = gFieldStrs[2][kRowFirstSectionHeader][kLabelCaption].isEmpty() || sections == 1;
+    if (!fromDefaults) {
+        if (!headerOnly && sections >= 1) CopySectionHeaderRowsAfter(sections);
+        return;
     }
-    if (headerOnly || k < 1) return;
-    for (int s = k + 1; s <= kMaxSections; ++s)
-        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
-            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[k][r][c];
-            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[k][r][i];
-            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[k][r][c];
-        }
+    const SectionHeaderTexts typed = SectionHeaderTextsOf(headerOnly ? 0 : sections);
+    ReadSectionHeaderDefaults();
+    if (headerOnly) return;
+    CopySectionHeaderRowsAfter(2);
+    PutBackSectionHeaderTexts(typed);
 }
 
 

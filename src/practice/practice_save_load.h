@@ -62,5 +62,7 @@ void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly);
 
 // The practice file of index row k in the program folder.
 QString PracticeFilePath(const QString& fileName);
+// A practice file of the layout before 2.5: a bare text whose first line is its version.
+bool IsOldPracticeText(const QString& path);
 
 }  // namespace pf

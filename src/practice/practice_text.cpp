@@ -300,7 +300,9 @@ PracticeText ParsePracticeText(const QString& text, bool withTable) {
     p.version = PracticeTextVersion(in.Line());
     if (p.version < 2.5f || p.version > 4.1f) throw PracticeTextError{"the format is not one of 2.5 to 4.1"};
     const Layout l = LayoutOf(p.version);
-    for (int i = 2; i <= 6; ++i) in.Line();
+    for (int i = 2; i <= 4; ++i) in.Line();
+    p.title = in.Line();
+    p.drills = in.Line();
     p.sections = in.Int();
     if (p.sections < 0 || p.sections > kMaxSections)
         throw PracticeTextError{"the number of sections is not within 0 to 30"};

@@ -56,6 +56,8 @@ struct SectionRecord {
 
 struct PracticeText {
     float version = 0;
+    QString title;         // line 5, as the save wrote it
+    QString drills;        // line 6: the sections that hold a drill
     int16_t sections = 0;  // line 7
     bool flagsFromFile = false;
     int16_t headerOn = 1, headerBoxes = 1, headSectOn = 1;

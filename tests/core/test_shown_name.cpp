@@ -47,6 +47,12 @@ private slots:
         QTest::newRow("a letter outside the basic plane at the cut")
             << QString(38, 'a') + QString::fromUtf8("🏒") + QString(60, 'b')
             << QString(38, 'a') + kEllipsis + QString(41, 'b');
+        // The same at the tail's cut: the piece the tail would add is counted whole.
+        QTest::newRow("an escape at the tail's cut") << QString(60, 'a') + "\n" + QString(39, 'b')
+                                                     << QString(39, 'a') + kEllipsis + QString(39, 'b');
+        QTest::newRow("a letter outside the basic plane at the tail's cut")
+            << QString(60, 'a') + QString::fromUtf8("🏒") + QString(39, 'b')
+            << QString(39, 'a') + kEllipsis + QString(39, 'b');
     }
     void namesAsShown() {
         QFETCH(QString, name);

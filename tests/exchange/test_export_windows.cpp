@@ -16,6 +16,7 @@
 #include "exchange_window_fixture.h"
 #include "banks/bank_notices.h"
 #include "model/user_pref_values.h"
+#include "platform/folders.h"
 #include "print/print_window.h"
 
 #include <QComboBox>
@@ -317,7 +318,12 @@ void ExportWindowsTest::restoreListAndRestore() {
         ClickRow(r.ImportList, 1, Qt::LeftButton, true);
     });
     RestoreBackup();
-    QCOMPARE(MessagesShown().size(), 2);  // the refusal and the deletion's question only
+    // The refusal, the deletion's question, and the drill saved since the backup.
+    QCOMPARE(MessagesShown().size(), 3);
+    QCOMPARE(MessagesShown().last(),
+             QString::fromUtf8("1 fichier(s) d'exercices et 0 fichier(s) de séances enregistrés depuis que cette archive "
+                               "a été faite n'y sont pas : ils ont été placés dans le dossier ") +
+                 QDir::toNativeSeparators(RecoveredFolder()) + QString::fromUtf8(", d'où ils peuvent être importés de nouveau."));
     QCOMPARE(int(gCurrentBank), 1);
     QCOMPARE(int(gDrillCount), 3);
     QCOMPARE(static_cast<QLabel*>(w.f.form->Ctl("EnBanque"))->text(), QString("3"));
@@ -393,12 +399,18 @@ void ExportWindowsTest::restoreTellsWhatItPassedOver_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("since");  // %1 the Recovered folder
     QTest::newRow("fr") << 1 << "Archivage"
                         << QString::fromUtf8("L'archive a été restaurée. 2 de ses fichiers ont été laissés de côté : ni "
-                                             "ses catalogues ni son index des séances ne les nomment.");
+                                             "ses catalogues ni son index des séances ne les nomment.")
+                        << QString::fromUtf8("1 fichier(s) d'exercices et 0 fichier(s) de séances enregistrés depuis que "
+                                             "cette archive a été faite n'y sont pas : ils ont été placés dans le "
+                                             "dossier %1, d'où ils peuvent être importés de nouveau.");
     QTest::newRow("en") << 2 << "Backup"
                         << "The backup was restored. 2 of its files were passed over: neither its catalogues nor its "
-                           "practice index name them.";
+                           "practice index name them."
+                        << "1 drill file(s) and 0 practice file(s) saved since this backup was made are not in it: they "
+                           "were moved into the folder %1, from where they can be imported again.";
 }
 
 // A backup holding two drill files that no catalogue of it names, restored
@@ -408,6 +420,7 @@ void ExportWindowsTest::restoreTellsWhatItPassedOver() {
     QFETCH(int, language);
     QFETCH(QString, title);
     QFETCH(QString, told);
+    QFETCH(QString, since);
     Windows w{int16_t(language)};
     const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
     const QString file = folder + "/club.pfa";
@@ -443,7 +456,8 @@ void ExportWindowsTest::restoreTellsWhatItPassedOver() {
         ClickAt(r.Restore);
     });
     RestoreBackup();
-    QCOMPARE(MessagesShown(), QStringList{told});
+    // With the drill saved since the backup, which the restore put aside.
+    QCOMPARE(MessagesShown(), QStringList{told + "\r" + since.arg(QDir::toNativeSeparators(RecoveredFolder()))});
     QCOMPARE(DialogsShown().last().title, title);
     QCOMPARE(DialogsShown().last().style, int(vbOKOnly | vbInformation));
     QCOMPARE(int(gDrillCount), 3);

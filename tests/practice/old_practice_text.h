@@ -8,11 +8,17 @@
 
 namespace pf::test {
 
+// What the section-header rows of an old practice hold: in every section the
+// caption "Temps" and the text "10 min" in row 21; or no caption in section
+// 2's and the text "<10 s + 10> min" in section s's ("30 min" in section 2).
+enum class OldSectionHeaders { Alike, NumberedSecondWithoutCaption };
+
 // An old practice text of `sections` sections, each a drill sequence on one
 // third of a page (code 5; the layout has no size of its own); the second
 // section's surface is `picture`, its lines given as values.
 inline QString OldPracticeText(const QString& version, int sections, const QString& picture,
-                               const QStringList& lines = {}) {
+                               const QStringList& lines = {}, OldSectionHeaders headers = OldSectionHeaders::Alike) {
+    const bool numbered = headers == OldSectionHeaders::NumberedSecondWithoutCaption;
     QStringList l{version, "a", "b", "c", "d", "e", QString::number(sections)};
     for (int b = 1; b <= 36; ++b) {
         for (int c = 1; c <= 14; ++c) l << QString::number(b == 3 ? 9 : 0);
@@ -24,8 +30,9 @@ inline QString OldPracticeText(const QString& version, int sections, const QStri
         for (int row = 0; row <= 25; ++row) {
             for (int c = 0; c <= 30; ++c) l << QString::number(row == 0 && c == 0 ? 5 : row);
             for (int i = 0; i <= 6; ++i) {
-                if (i == 4) l << QString::number(row == 21 ? 6 : 0) << (row == 21 ? "10 min" : "");
-                else l << (row == 21 && i == 2 ? "Temps" : "");
+                const QString text = numbered ? QString("%1 min").arg(10 * s + 10) : QString("10 min");
+                if (i == 4) l << QString::number(row == 21 ? 6 : 0) << (row == 21 ? text : "");
+                else l << (row == 21 && i == 2 && !(numbered && s == 2) ? "Temps" : "");
             }
             for (int c = 1; c <= 5; ++c) l << "0";
         }

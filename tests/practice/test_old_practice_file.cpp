@@ -1,5 +1,6 @@
 // Practice files saved before version 2.5: a bare text of the older layout.
 #include "core/program_files.h"
+#include "model/practice_file.h"
 #include "model/user_pref_values.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"
@@ -45,6 +46,30 @@ private slots:
         QCOMPARE(gFieldStrs[17][21][kLabelCaption], QString("Temps"));
         QCOMPARE(gFieldStrs[17][21][kFieldText], QString());
         QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    // An older practice whose second section has no caption in its
+    // section-header rows takes their look from the default file, and every
+    // section keeps the texts it holds there, opened and once saved opened again.
+    void sectionHeaderTextsStayWithoutACaptionInTheSecondSection() {
+        PracticeWorkspace ws;
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+        WriteBytes(ProgramFolder() + "/PInf2.tth",
+                   OldPracticeText("2.3", 4, "RinkColor.bmp", {}, OldSectionHeaders::NumberedSecondWithoutCaption).toUtf8());
+        IndexOldPractice("PInf2.tth");
+        for (int opening = 1; opening <= 2; ++opening) {
+            int16_t conversion = 0;
+            QVERIFY(PractLoadPract(1, conversion, QString()));
+            for (int s = 2; s <= 4; ++s)
+                QCOMPARE(gFieldStrs[s][21][kFieldText], QString("%1 min").arg(10 * s + 10));
+            for (int s = 5; s <= kMaxSections; ++s) QCOMPARE(gFieldStrs[s][21][kFieldText], QString());
+            QCOMPARE(gFieldStrs[2][21][kLabelCaption], QString("Time:"));
+            QCOMPARE(gFieldStrs[4][21][kLabelCaption], QString("Time:"));
+            QCOMPARE(gFieldStrs[17][21][kLabelCaption], QString("Time:"));
+            // Saved, it is a practice of the current layout, opened by its own reader.
+            if (opening == 1) QVERIFY(PractSavePractice(kContentPractice));
+        }
+        QVERIFY(!IsOldPracticeText(ProgramFolder() + "/PInf2.tth"));
     }
 
     // The older layout has no table: the practice shown before leaves its own

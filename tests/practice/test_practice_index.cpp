@@ -29,6 +29,14 @@ QStringList Entry(const QString& title, const QString& file, const QString& date
 
 void PracticeFile(const QString& name) { WriteText(ProgramFolder() + "/" + name, "x"); }
 
+QStringList Titles() {
+    QStringList titles;
+    for (int k = 1; k <= gPracticeCount; ++k) titles << PractListAt(k)[1];
+    return titles;
+}
+
+QString KeptName() { return "practFil-" + QDate::currentDate().toString("yyyy-MM-dd") + ".damaged"; }
+
 struct Ending {
     bool ended = false;
     std::function<void()> before = EndProgramHook();
@@ -59,28 +67,42 @@ private slots:
         QVERIFY(PractListRoom() >= 53);
     }
 
-    void entriesWithoutTheirFileAreDropped_data() {
+    // An entry whose file is gone leaves the index unable to say where that
+    // practice is: it is told as a damaged index, the entries with their
+    // file stay listed in a new index, the old one is kept aside.
+    void entriesWithoutTheirFileAreToldAsDamage_data() {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("kept");
         QTest::newRow("the second missing") << QStringList{"PInf1.tth", "PInf3.tth"} << QStringList{"A", "C"};
         QTest::newRow("all missing") << QStringList{} << QStringList{};
         QTest::newRow("two in a row missing") << QStringList{"PInf3.tth"} << QStringList{"C"};
     }
-    void entriesWithoutTheirFileAreDropped() {
+    void entriesWithoutTheirFileAreToldAsDamage() {
         QFETCH(QStringList, present);
         QFETCH(QStringList, kept);
         PracticeWorkspace ws;
+        gLanguage = 2;
         gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         for (const QString& f : present) PracticeFile(f);
         const QString text =
             Index("4.17", Entry("A", "PInf1.tth") + Entry("B", "PInf2.tth") + Entry("C", "PInf3.tth"));
         WriteText(gPaths.PractFilePath, text);
         PractReadFileInfo();
-        QStringList titles;
-        for (int k = 1; k <= gPracticeCount; ++k) titles << PractListAt(k)[1];
-        QCOMPARE(titles, kept);
-        // An index of this version is not rewritten for the dropped entries.
-        QCOMPARE(QString::fromUtf8(ReadBytes(gPaths.PractFilePath)), text);
+        QCOMPARE(Titles(), kept);
+        QCOMPARE(MessagesShown().size(), 1);
+        const QString first = present.contains("PInf1.tth") ? "\"B\" names the file \"PInf2.tth\""
+                                                            : "\"A\" names the file \"PInf1.tth\"";
+        QVERIFY2(MessagesShown()[0].startsWith("The practice index (practFil.tth) is damaged: practice " + first +
+                                               ", which is not in Puckforge's folder.\r"),
+                 qPrintable(MessagesShown()[0]));
+        QCOMPARE(QString::fromUtf8(ReadBytes(ProgramFolder() + "/" + KeptName())), text);
+        QVERIFY(PracticeIndexReadWhole());
+        // The new index lists what the table holds, and reads back without a word.
+        ClearDialogsShown();
+        PractReadFileInfo();
+        QCOMPARE(MessagesShown(), QStringList{});
+        QCOMPARE(Titles(), kept);
+        QCOMPARE(int(gNextPractNum), 9);
     }
 
     void oldIndexGetsItsDatesConvertedAndIsRewritten() {
@@ -135,27 +157,21 @@ private slots:
             Entry("Lundi", "PInf1.tth", "2004-03-07") + Entry("Mardi", "PInf2.tth") + Entry("Jeudi", "PInf3.tth");
         WriteText(gPaths.PractFilePath, Index(version, entries, announced));
         const QByteArray index = ReadBytes(gPaths.PractFilePath);
-        ScriptAnswer(vbOK);
         PractReadFileInfo();
-        if (announced == 3) {
-            // Every entry there: the one without its file is dropped.
-            QVERIFY(MessagesShown().isEmpty());
-            QCOMPARE(int(gPracticeCount), 2);
-            QCOMPARE(PractListAt(1)[1], QString("Lundi"));
-            QCOMPARE(PractListAt(1)[3], version == "4" ? QString("2004/03/07") : QString("2004-03-07"));
-            QCOMPARE(PractListAt(2)[1], QString("Jeudi"));
-            QCOMPARE(PractListAt(3), PractListRow{});
-            return;
-        }
-        // Entries missing from the file: the index is refused, not read as the
-        // entries it holds, and nothing writes over it.
-        QCOMPARE(MessagesShown(),
-                 QStringList{"An error has occurred while reading the practice database. The practices will not be loaded. "
-                             "\rClick OK to continue with Puckforge anyway or click Cancel to end Puckforge."});
-        QCOMPARE(int(gPracticeCount), 0);
-        QVERIFY(!PracticeIndexWritable());
-        QVERIFY(!GuardedStep([] { PractWriteFileInfo(); }));
-        QCOMPARE(ReadBytes(gPaths.PractFilePath), index);
+        // The entries there with their file stay listed, dated in the newer
+        // form; the one without its file is told as damage; nothing ends.
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY2(MessagesShown()[0].startsWith("The practice index (practFil.tth) is damaged: "),
+                 qPrintable(MessagesShown()[0]));
+        QCOMPARE(Titles(), (QStringList{"Lundi", "Jeudi"}));
+        QCOMPARE(PractListAt(1)[3], version == "4" ? QString("2004/03/07") : QString("2004-03-07"));
+        QCOMPARE(PractListAt(3), PractListRow{});
+        QVERIFY(PracticeIndexWritable());
+        QCOMPARE(ReadBytes(ProgramFolder() + "/" + KeptName()), index);
+        ClearDialogsShown();
+        PractReadFileInfo();
+        QCOMPARE(MessagesShown(), QStringList{});
+        QCOMPARE(Titles(), (QStringList{"Lundi", "Jeudi"}));
     }
 
     void missingIndexAsksToGoOn_data() {

@@ -352,15 +352,15 @@ private slots:
 
     // An entry may name only a practice file of its own: an index with one
     // naming another file of the program folder, or the file of a practice
-    // listed before it, is refused at the read, and saving a title writes no
-    // file, neither its own nor the one named.
+    // listed before it, is told as damaged and only its sound entries stay;
+    // saving each title then writes practice files of their own, never the
+    // file an entry named.
     void indexEntriesNameOnlyPracticeFilesOfTheirOwn() {
         PracticeWorkspace ws;
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Lundi";
         QVERIFY(PractSavePractice());
-        const QByteArray lundi = ReadBytes(ProgramFolder() + "/PInf1.tth");
         const QByteArray settings = ReadBytes(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg");
         const QByteArray tips = ReadBytes(ProgramFolder() + "/TIPOFDAY.TXT");
         QVERIFY(!settings.isEmpty() && !tips.isEmpty());
@@ -369,22 +369,24 @@ private slots:
                                   "Jeudi|TIPOFDAY.TXT"})
             index += QString::fromUtf8(entry).replace('|', "\r\n") + "\r\n2026/03/14\r\n09:26 AM\r\n 1\r\n";
         WriteBytes(gPaths.PractFilePath, index.toUtf8());
-        ScriptAnswer(vbOK);
         PractReadFileInfo();
         QCOMPARE(MessagesShown().size(), 1);
-        QVERIFY(MessagesShown()[0].startsWith("An error has occurred while reading the practice database."));
-        QCOMPARE(int(gPracticeCount), 0);
+        QVERIFY2(MessagesShown()[0].startsWith("The practice index (practFil.tth) is damaged: "),
+                 qPrintable(MessagesShown()[0]));
+        QCOMPARE(int(gPracticeCount), 1);
+        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
         for (const char* title : {"Lundi", "Mardi", "Mercredi", "Jeudi"}) {
             gPracticeName = QString::fromUtf8(title);
-            QVERIFY(!PractSavePractice());
+            QVERIFY(PractSavePractice());
         }
-        QCOMPARE(MessagesShown().size(), 5);
-        QVERIFY(MessagesShown()[4].startsWith("The practice index (practFil.tth) cannot be used"));
-        QCOMPARE(QDir(ProgramFolder()).entryList({"PInf*.tth"}), QStringList{"PInf1.tth"});
-        QCOMPARE(ReadBytes(gPaths.PractFilePath), index.toUtf8());
-        QCOMPARE(ReadBytes(ProgramFolder() + "/PInf1.tth"), lundi);
+        QCOMPARE(MessagesShown().size(), 1);
+        QCOMPARE(QDir(ProgramFolder()).entryList({"PInf*.tth"}),
+                 (QStringList{"PInf1.tth", "PInf2.tth", "PInf3.tth", "PInf4.tth"}));
         QCOMPARE(ReadBytes(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg"), settings);
         QCOMPARE(ReadBytes(ProgramFolder() + "/TIPOFDAY.TXT"), tips);
+        PractReadFileInfo();
+        QCOMPARE(MessagesShown().size(), 1);
+        QCOMPARE(int(gPracticeCount), 4);
     }
 
     // A counter at the top of its 16 bits: the new practice takes the lowest

@@ -24,6 +24,7 @@
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
 #include "practice/practice_list_window.h"
 #include "practice/practice_save_load.h"
 #include "small_file_system.h"
@@ -33,6 +34,7 @@
 #include "window_clicks.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
@@ -44,20 +46,22 @@ namespace {
 
 void Write(const QString& key, const QString& name, const QString& value) { RegAdd(key, name, value); }
 
-// The disk of the program folder: a small file system filled to its last
-// byte, or every save into the folder failing as a full disk does.
+// The disk of the program folder: a small file system filled up to its last
+// `leaveFree` bytes, or every save into the folder (with `indexOnly`, of the
+// practice index alone) failing as a full disk does.
 class FullDisk {
 public:
-    FullDisk(const QString& folder, bool mount) : folder_(folder) {
+    FullDisk(const QString& folder, bool mount, bool indexOnly = false) : folder_(folder), indexOnly_(indexOnly) {
         if (mount) disk_ = std::make_unique<test::SmallFileSystem>(folder);
     }
     ~FullDisk() { Free(); }
     bool Ready() const { return !disk_ || disk_->Mounted(); }
-    void Fill() {
-        if (disk_) disk_->Fill();
+    void Fill(qint64 leaveFree = 0) {
+        if (disk_) disk_->Fill(leaveFree);
         else
             SetSaveFault([this](const QString& target) {
-                return target.startsWith(folder_ + "/") ? SaveFailure::NoSpace : SaveFailure::None;
+                const bool failing = indexOnly_ ? target == folder_ + "/practFil.tth" : target.startsWith(folder_ + "/");
+                return failing ? SaveFailure::NoSpace : SaveFailure::None;
             });
     }
     void Free() {
@@ -67,6 +71,7 @@ public:
 
 private:
     QString folder_;
+    bool indexOnly_;
     std::unique_ptr<test::SmallFileSystem> disk_;
 };
 
@@ -140,6 +145,8 @@ private slots:
     void practiceSavedAsTemplateLeavesNoUnlistedFile();
     void drillIntoItsBankWithAFewKilobytesFree_data();
     void drillIntoItsBankWithAFewKilobytesFree();
+    void practiceSavedAgainKeepsItsFileWithItsIndex_data();
+    void practiceSavedAgainKeepsItsFileWithItsIndex();
 
 private:
     // The program folder installed and the program started, with drills and practices saved.
@@ -320,11 +327,8 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
     QFETCH(bool, mounted);
     QFETCH(int, freeBytes);
     test::ScratchStores stores;
-    std::unique_ptr<test::SmallFileSystem> disk;
-    if (mounted) {
-        disk = std::make_unique<test::SmallFileSystem>(stores.home());
-        if (!disk->Mounted()) QSKIP("no small file system can be mounted here; the first row stands in for it");
-    }
+    FullDisk disk(stores.home(), mounted, true);
+    if (!disk.Ready()) QSKIP("no small file system can be mounted here; the first row stands in for it");
     test::ScriptedDialogs dialogs;
     test::ErrorReportCatcher errors;
     InstallAndStart(stores);
@@ -335,12 +339,7 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
     const QMap<QString, qint64> files = Files(stores.home());
     ClearDialogsShown();
     errors.reports.clear();
-    if (disk) {
-        disk->Fill(freeBytes);
-    } else {
-        const QString index = stores.home() + "/practFil.tth";
-        SetSaveFault([index](const QString& target) { return target == index ? SaveFailure::NoSpace : SaveFailure::None; });
-    }
+    disk.Fill(freeBytes);
     ScriptAnswer(QString("Mercredi"));  // its title
     // The export then lists the practices to choose from: the coach leaves it.
     QStringList offered;
@@ -349,7 +348,7 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
         test::ClickAt(list.CancelBut);
     });
     form.Menu("mnuCreateTempl")->trigger();
-    SetSaveFault(nullptr);
+    disk.Free();
     QCOMPARE(offered, (QStringList{"Lundi", "Mardi"}));
     QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
                                           "comme modifiée."});
@@ -388,6 +387,66 @@ void TestFullDisk::drillIntoItsBankWithAFewKilobytesFree() {
     QCOMPARE(int(gSlotModified[31]), 1);
     QCOMPARE(Files(stores.home()), files);
     QCOMPARE(Listed(), before);
+}
+
+void TestFullDisk::practiceSavedAgainKeepsItsFileWithItsIndex_data() {
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("the index failing as on a full disk") << false << 0;
+    // -1: room for the practice file written again, none for the index after it.
+    QTest::newRow("a small file system, room for the practice alone") << true << -1;
+    QTest::newRow("a small file system, 4 KB free") << true << 4096;
+}
+
+// A listed practice changed and saved again from the toolbar while its index
+// cannot be written: the practice file is put back as it was, so that it and
+// the index still agree; the coach is told, the practice stays changed, and
+// once there is room again a start opens the practice as it was saved last.
+void TestFullDisk::practiceSavedAgainKeepsItsFileWithItsIndex() {
+    QFETCH(bool, mounted);
+    QFETCH(int, freeBytes);
+    test::ScratchStores stores;
+    FullDisk disk(stores.home(), mounted, true);
+    if (!disk.Ready()) QSKIP("no small file system can be mounted here; the first row stands in for it");
+    test::ScriptedDialogs dialogs;
+    test::ErrorReportCatcher errors;
+    InstallAndStart(stores);
+    MainForm& form = GetMainForm();
+    form.AreaSetupMode(c_ModePractice);
+    int16_t conversion = 0;
+    QVERIFY(PractLoadPract(1, conversion, QString()));
+    QCOMPARE(gPracticeName, QString("Lundi"));
+    KeepHeaderBoxText(2, "Patins et rondelles");
+    MarkPracticeChanged();
+    const QString practice = stores.home() + "/PInf1.tth", index = stores.home() + "/practFil.tth";
+    const QByteArray practiceBefore = test::ReadBytes(practice), indexBefore = test::ReadBytes(index);
+    const QMap<QString, qint64> files = Files(stores.home());
+    ClearDialogsShown();
+    const qint64 blocks = (QFileInfo(practice).size() + 4095) / 4096;
+    disk.Fill(freeBytes < 0 ? blocks * 4096 : freeBytes);
+    test::ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(4)));
+    disk.Free();
+    QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
+                                          "comme modifiée."});
+    QVERIFY(errors.reports.isEmpty());
+    QCOMPARE(int(gPracticeChanged), 1);
+    QCOMPARE(test::ReadBytes(practice), practiceBefore);
+    QCOMPARE(test::ReadBytes(index), indexBefore);
+    QCOMPARE(Files(stores.home()), files);
+
+    ClearDialogsShown();
+    Start();
+    QVERIFY(MessagesShown().isEmpty());
+    conversion = 0;
+    QVERIFY(PractLoadPract(1, conversion, QString()));
+    QCOMPARE(gHeaderBoxStrs[2][2], QString());
+    // With room, the same save goes through, file and index together.
+    KeepHeaderBoxText(2, "Patins et rondelles");
+    QVERIFY(PractSavePractice(kContentPractice));
+    QVERIFY(PractListAt(1)[3] == IndexDate(QDateTime::currentDateTime()));
+    conversion = 0;
+    QVERIFY(PractLoadPract(1, conversion, QString()));
+    QCOMPARE(gHeaderBoxStrs[2][2], QString("Patins et rondelles"));
 }
 
 QTEST_MAIN(TestFullDisk)
