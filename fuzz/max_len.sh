@@ -3,8 +3,10 @@
 # backups are larger than the other files; a sequence of bank commands ends
 # after 40 commands of a few bytes each, a sequence of section commands
 # after 40 steps of two bytes, a walk of the window's commands after 30 steps
-# of a few bytes each.
+# of a few bytes each (with a fault's bytes before each step of the main
+# window when one of its writes is made to fail).
 declare -A max_len=([practice_text]=40000 [old_practice]=40000 [practice_template]=40000 [old_backup]=60000
   [practice_export]=40000 [backup_archive]=60000 [text_practice_import]=60000 [text_drill_import]=40000
-  [older_template]=30000 [bank_commands]=1000 [practice_sections]=80 [window_commands]=200 [nth_write]=400)
+  [older_template]=30000 [bank_commands]=1000 [practice_sections]=80 [window_commands]=200 [nth_write]=400
+  [window_writes]=300)
 max_len_of() { echo "${max_len[$1]:-20000}"; }
