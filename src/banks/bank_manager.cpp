@@ -188,9 +188,13 @@ void DBChange::Delete_Click() {
                    vbQuestion | vbOKCancel,
                    Tr("Banque d'exercice à supprimer:  ", "Drill bank to Delete:  ") + BankName(bank));
         if (answer != vbOK) return;
-        DeleteBank(bank);
-        SendBankNotice(DbMessageBankDeleted, bank, BankWindow::DBChange);
-        UpdateDBList();
+        QString refusal;
+        if (DeleteBank(bank, &refusal)) {
+            SendBankNotice(DbMessageBankDeleted, bank, BankWindow::DBChange);
+            UpdateDBList();
+        } else {
+            MsgBox(refusal, vbExclamation, BanksTitle());
+        }
     }
     ShowTotal();
     UpdateDrillCollectMenu();

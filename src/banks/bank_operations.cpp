@@ -2,12 +2,14 @@
 
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
+#include "banks/library_change.h"
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "core/run_time_error.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "platform/file_undo.h"
 #include "platform/file_writes.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
@@ -30,10 +32,8 @@ QString TableFull() {
 }
 
 QString NotCreated(const RunTimeError& error) {
-    return Tr(QString::fromUtf8("La banque d'exercices n'a pu être créée (%1 %2). Rien n'a été changé."),
-              "The drill bank could not be created (%1 %2). Nothing was changed.")
-        .arg(error.number())
-        .arg(error.description());
+    return NotDoneText(QString::fromUtf8("La banque d'exercices n'a pu être créée"), "The drill bank could not be created",
+                       error);
 }
 
 void Refuse(QString* refusal, const QString& why) {
@@ -49,11 +49,10 @@ bool FolderShared(int16_t bank, const QString& folder) {
     return false;
 }
 
+// The folder and its files; during a command that may be undone, only set aside.
 void RemoveBankFolder(const QString& folder) {
-    QDir dir(PathNoCase(DrillDBFolder(), folder));
-    if (!dir.exists()) return;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) RemoveFile(dir.filePath(name));
-    RemoveEmptyFolder(dir.path());
+    const QString path = PathNoCase(DrillDBFolder(), folder);
+    if (QFileInfo(path).isDir()) RemoveUndoably(path);
 }
 
 bool FileNamedByAnotherRow(const QString& file, int rows) {
@@ -97,7 +96,16 @@ bool BankNameTaken(const QString& name, int except) {
     return false;
 }
 
-int16_t CreateBank(const QString& typed, QString* refusal) {
+int16_t CreateBank(const QString& typed, QString* refusal, int16_t collectionNumber) {
+    try {
+        return CreateBankOrRaise(typed, refusal, collectionNumber);
+    } catch (const RunTimeError& error) {
+        Refuse(refusal, NotCreated(error));
+        return 0;
+    }
+}
+
+int16_t CreateBankOrRaise(const QString& typed, QString* refusal, int16_t collectionNumber) {
     ProcTrace trace("CreateBank");
     if (!LibraryWritable()) {
         Refuse(refusal, LibraryReadOnlyText());
@@ -122,6 +130,10 @@ int16_t CreateBank(const QString& typed, QString* refusal) {
     gBanks[row][kBankFolder] = BankFolderName(folderNumber);
     gBanks[row][kBankName] = name;
     gBanks[row][kBankDrillCount] = NumText(0);
+    if (collectionNumber != 0) {
+        gBanks[row][kBankSpecialCount] = NumText(0);
+        gBanks[row][kBankCollectionNo] = NumText(int(collectionNumber));
+    }
     // No row without its folder and catalogue, and no folder that no catalogue
     // lists: the folder was made here, as no folder of that number was there.
     const auto undo = [&] {
@@ -133,10 +145,6 @@ int16_t CreateBank(const QString& typed, QString* refusal) {
     try {
         SaveDBInfo(row, 0, 1, 0);
         WriteDbAllInfo();
-    } catch (const RunTimeError& error) {
-        undo();
-        Refuse(refusal, NotCreated(error));
-        return 0;
     } catch (...) {
         undo();
         throw;
@@ -159,6 +167,11 @@ bool RenameBank(int16_t bank, const QString& typed, QString* refusal) {
     gBanks[bank][kBankName] = name;
     try {
         WriteDbAllInfo();
+    } catch (const RunTimeError& error) {
+        gBanks[bank][kBankName] = before;
+        Refuse(refusal, NotDoneText(QString::fromUtf8("La banque d'exercices n'a pu être renommée"),
+                                    "The drill bank could not be renamed", error));
+        return false;
     } catch (...) {
         gBanks[bank][kBankName] = before;
         throw;
@@ -174,7 +187,18 @@ bool BankDeletable(int16_t bank) {
     return ordinary > 1;
 }
 
-void DeleteBank(int16_t bank) {
+bool DeleteBank(int16_t bank, QString* refusal) {
+    try {
+        DeleteBankOrRaise(bank);
+    } catch (const RunTimeError& error) {
+        Refuse(refusal, NotDoneText(QString::fromUtf8("La banque d'exercices n'a pu être supprimée"),
+                                    "The drill bank could not be deleted", error));
+        return false;
+    }
+    return true;
+}
+
+void DeleteBankOrRaise(int16_t bank) {
     ProcTrace trace("DeleteBank");
     if (!IsBankRow(bank)) return;
     const QString folder = gBanks[bank][kBankFolder].trimmed();
@@ -234,7 +258,7 @@ bool DeleteBankDrill(int16_t bank, int16_t row) {
     // The file goes last, and only when no row still points to it, so an
     // interrupted deletion never leaves a row without its drill.
     if (IsDrillFileName(file) && !FileNamedByAnotherRow(file, gDrillCount))
-        RemoveFile(PathNoCase(BankFolderPath(bank), file));
+        RemoveUndoably(PathNoCase(BankFolderPath(bank), file));
     return true;
 }
 

@@ -25,17 +25,26 @@ bool BankNameTaken(const QString& name, int except = 0);
 // its empty catalogue, the all-banks catalogue. Answers the new row, or 0 with
 // the reason in `refusal` (name taken, table full, a catalogue that could not
 // be written, as on a full disk: then the tables, the folders and the
-// all-banks catalogue are as they were).
-int16_t CreateBank(const QString& name, QString* refusal = nullptr);
-// Renames an ordinary bank; a drill collection, or a name another bank
-// carries, is refused with the reason.
+// all-banks catalogue are as they were). With a collection number the bank is
+// an empty drill collection of that number.
+int16_t CreateBank(const QString& name, QString* refusal = nullptr, int16_t collectionNumber = 0);
+// The same, a catalogue that cannot be written raising its error (61 on a
+// full disk) with the library as it was.
+int16_t CreateBankOrRaise(const QString& name, QString* refusal, int16_t collectionNumber);
+// Renames an ordinary bank; a drill collection, a name another bank carries,
+// or an all-banks catalogue that cannot be written is refused with the reason,
+// the bank keeping its name.
 bool RenameBank(int16_t bank, const QString& name, QString* refusal = nullptr);
 // True when the bank may be deleted: a drill collection, or an ordinary bank
 // while another ordinary bank remains.
 bool BankDeletable(int16_t bank);
 // Deletes the bank: its row is emptied and the all-banks catalogue written
-// first, then the files of its folder and the folder go.
-void DeleteBank(int16_t bank);
+// first, then the files of its folder and the folder go. False, with the
+// reason in `refusal` and the bank as it was, when the catalogue could not be
+// written.
+bool DeleteBank(int16_t bank, QString* refusal = nullptr);
+// The same, a catalogue that cannot be written raising its error.
+void DeleteBankOrRaise(int16_t bank);
 
 // Deletes drill `row` of the bank: the rows after it move up, both catalogues
 // are rewritten, and then the drill file goes, unless another row still names

@@ -5,8 +5,11 @@
 #include "banks/bank_operations.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_opening.h"
+#include "banks/library_change.h"
 #include "core/call_trace.h"
+#include "core/error_report.h"
 #include "core/language.h"
+#include "core/run_time_error.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "model/drill_changes.h"
@@ -61,16 +64,24 @@ void Notify(int16_t bank) { SendBankNotice(DbMessageBankChanged, bank, BankWindo
 }  // namespace
 
 TransferredDrill ListedDrill(int16_t row) {
-    TransferredDrill drill;
-    drill.row = row;
-    drill.category1 = DrillCategory1Name(row);
-    drill.category2 = DrillCategory2Name(row);
-    drill.title = gDrillIndex[row][kIndexTitle].trimmed();
-    return drill;
+    const DrillIdentity identity = IdentityOfRow(row);
+    return {row, identity.category1, identity.category2, identity.title};
 }
 
-TransferOutcome TransferDrill(int16_t source, int16_t target, const TransferredDrill& drill, TransferKind kind) {
-    ProcTrace trace(kind == TransferKind::Copy ? "CopyDrill" : "MoveDrill");
+namespace {
+
+// The transfer that could not be done whole: the banks are as they were.
+void ShowNotTransferred(TransferKind kind, const RunTimeError& error) {
+    const bool copy = kind == TransferKind::Copy;
+    MsgBox(NotDoneText(copy ? QString::fromUtf8("L'exercice n'a pu être copié") : QString::fromUtf8("L'exercice n'a pu être déplacé"),
+                       copy ? "The drill could not be copied" : "The drill could not be moved", error),
+           vbOKOnly | vbExclamation, Tr("Transfert entre banques d'exercices", "Transfer between drill banks"));
+}
+
+// The copy into the target and, for a move, the removal from the source.
+// Refusals and the overwrite question as the user meets them; a drill that
+// cannot be read or saved is told by the reader or the save.
+TransferOutcome TransferWhole(int16_t source, int16_t target, const TransferredDrill& drill, TransferKind kind) {
     const bool move = kind == TransferKind::Move;
     if (IsDrillCollection(target)) {
         CollectionRefusal("Vous ne pouvez ajouter d'exercices à une collection d'exercices.",
@@ -95,16 +106,36 @@ TransferOutcome TransferDrill(int16_t source, int16_t target, const TransferredD
         return TransferOutcome::Declined;
     }
     if (!SaveDrill(kTransferFirst)) return TransferOutcome::SaveFailed;
-    if (!move) {
-        Notify(target);
-        return TransferOutcome::Done;
+    if (move && !DeleteBankDrill(source, drill.row)) return TransferOutcome::SaveFailed;
+    return TransferOutcome::Done;
+}
+
+}  // namespace
+
+TransferOutcome TransferDrill(int16_t source, int16_t target, const TransferredDrill& drill, TransferKind kind) {
+    ProcTrace trace(kind == TransferKind::Copy ? "CopyDrill" : "MoveDrill");
+    // Both banks whole: the drill in the target and, for a move, out of the
+    // source, or both banks as they were.
+    LibraryChange transfer;
+    FullDiskLeftToCaller fullDisk;
+    TransferOutcome outcome = TransferOutcome::SaveFailed;
+    try {
+        fullDisk.Run([&] { outcome = TransferWhole(source, target, drill, kind); });
+    } catch (const RunTimeError& error) {
+        transfer.Undo();
+        ShowNotTransferred(kind, error);
+        return TransferOutcome::SaveFailed;
     }
-    // Only now, with the drill whole in the target, does it leave the source.
-    if (!DeleteBankDrill(source, drill.row)) {
-        Notify(target);
-        return TransferOutcome::CopiedOnly;
+    if (fullDisk.Met()) {
+        transfer.Undo();
+        ShowNotTransferred(kind, RunTimeError::DiskFull(fullDisk.Path()));
+        return outcome == TransferOutcome::ReadFailed ? outcome : TransferOutcome::SaveFailed;
     }
-    Notify(source);
+    // A save refused, or a move whose drill could not leave its bank: the target as it was too.
+    if (outcome == TransferOutcome::SaveFailed) return outcome;
+    transfer.Done();
+    if (outcome != TransferOutcome::Done) return outcome;
+    if (kind == TransferKind::Move) Notify(source);
     Notify(target);
     return TransferOutcome::Done;
 }

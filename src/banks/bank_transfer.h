@@ -17,8 +17,7 @@ enum class TransferOutcome {
     NoSelection,         // no drill chosen in the source list: a beep
     ReadFailed,          // the drill could not be read: nothing saved, both banks as they were
     Declined,            // the user kept the drill of the same identity in the target
-    SaveFailed,          // refused or not written by the save: both banks as they were
-    CopiedOnly,          // a move whose source catalogue could not be rewritten: the drill is in both banks
+    SaveFailed,          // refused, or not written whole (a full disk): both banks as they were
     Done,
 };
 
@@ -33,7 +32,9 @@ struct TransferredDrill {
 TransferredDrill ListedDrill(int16_t row);
 
 // Transfers the drill from bank `source` into bank `target` (both by number),
-// with the refusals and the overwrite question in the user's language. The
+// with the refusals and the overwrite question in the user's language; a
+// transfer that cannot be written whole (a full disk) leaves both banks as
+// they were and says so. The
 // notices of the banks it changed go to the other open bank windows and the
 // main window (for a copy also after a declined overwrite); the transfer
 // window refills its own lists. gCurrentBank is the last bank it loaded.

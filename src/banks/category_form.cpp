@@ -7,6 +7,7 @@
 #include "banks/category_list_print.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_list_rows.h"
+#include "banks/library_change.h"
 #include "app/help_links.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
@@ -368,9 +369,29 @@ void EditCategories() {
         MsgBox(LibraryReadOnlyText(), vbOKOnly | vbExclamation, Tr("Catégories", "Categories"));
         return;
     }
-    CategoryForm window(MainWindowWidget());
-    ExecModal(window);
+    // The table changes in memory while the editor is open and reaches the
+    // catalogue in one write when it closes; a write that fails gives the
+    // table back as it was.
+    LibraryChange change;
+    {
+        CategoryForm window(MainWindowWidget());
+        ExecModal(window);
+    }
     QApplication::processEvents();
+    if (!gCategoryDeleted) {
+        change.Done();
+        return;
+    }
+    try {
+        WriteDbAllInfo();
+    } catch (const RunTimeError& error) {
+        change.Undo();
+        MsgBox(NotDoneText(QString::fromUtf8("Les changements faits aux catégories n'ont pu être enregistrés"),
+                           "The changes made to the categories could not be saved", error),
+               vbOKOnly | vbExclamation, Tr(U("Catégories"), "Categories"));
+        return;
+    }
+    change.Done();
 }
 
 }  // namespace pf

@@ -55,7 +55,9 @@ private:
     bool activated_ = false;
 };
 
-// Shows the editor modally over the main window.
+// Shows the editor modally over the main window, then writes the all-banks
+// catalogue once when the table was changed; a catalogue that cannot be
+// written (a full disk) is told, and the table is as before the editor opened.
 void EditCategories();
 
 }  // namespace pf

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kDrillRole = Qt::UserRole;
 constexpr int kBankRole = Qt::UserRole + 1;
+constexpr int kIdentityRole = Qt::UserRole + 2;  // the drill's categories and title
 constexpr int kSpecialSections = 10;
 
 
@@ -44,6 +45,24 @@ QString BankColumn(int bank) { return PadTo(BankName(bank).left(19), 20); }
 
 void Refusal(const QString& french, const QString& english) {
     MsgBox(Tr(french, english), vbInformation | vbOKOnly, Tr(U("Exportation annulé"), "Export cancelled"));
+}
+
+// The drills a collection holds already, by identity, and which it takes once.
+void ShowHeld(const QList<DrillIdentity>& drills) {
+    QStringList names;
+    for (const DrillIdentity& d : drills) names << Quoted(d.category1 + " / " + d.category2 + " / " + d.title);
+    MsgBox(drills.size() == 1
+               ? Tr(QString::fromUtf8("La collection contient déjà un exercice de ces catégories et de ce titre : %1. "
+                                      "Elle ne prend chaque exercice qu'une fois."),
+                    "The collection already holds a drill of these categories and this title: %1. It takes each "
+                    "drill once.")
+                     .arg(names[0])
+               : Tr(QString::fromUtf8("La collection contient déjà un exercice des mêmes catégories et du même titre "
+                                      "que chacun de ceux-ci, qui n'y sont pas ajoutés : %1."),
+                    "The collection already holds a drill of the same categories and title as each of these, which "
+                    "are not added: %1.")
+                     .arg(names.join(", ")),
+           vbInformation | vbOKOnly, Tr("Collection d'exercices", "Drill collection"));
 }
 
 QLabel* RightLabel(QWidget* parent, const QString& name, const QRect& place, const QString& face) {
@@ -321,13 +340,36 @@ void CreatePackage::ShowEye() {
 void CreatePackage::ShowCount() { ToExportNum->setText(QString::number(ExportList->count())); }
 
 CreatePackage::Chosen CreatePackage::ChosenOf(const QListWidgetItem* bankRow) const {
-    return {BankColumn(bank_) + bankRow->text(), bankRow->data(kDrillRole).toInt(), bank_};
+    const int drill = bankRow->data(kDrillRole).toInt();
+    return {BankColumn(bank_) + bankRow->text(), drill, bank_, IdentityOfRow(drill)};
+}
+
+CreatePackage::Chosen CreatePackage::ChosenAt(const QListWidgetItem* exportRow) const {
+    const QStringList identity = exportRow->data(kIdentityRole).toStringList();
+    return {exportRow->text(), exportRow->data(kDrillRole).toInt(), exportRow->data(kBankRole).toInt(),
+            {identity.value(0), identity.value(1), identity.value(2)}};
 }
 
 void CreatePackage::Append(QListWidget* list, const Chosen& chosen) {
     auto* item = new QListWidgetItem(chosen.row, list);
     item->setData(kDrillRole, chosen.drill);
     item->setData(kBankRole, chosen.bank);
+    item->setData(kIdentityRole, QStringList{chosen.identity.category1, chosen.identity.category2, chosen.identity.title});
+}
+
+bool CreatePackage::Holds(const Chosen& chosen, int except) const {
+    for (int i = 0; i < ExportList->count(); ++i)
+        if (SameDrill(ChosenAt(ExportList->item(i)).identity, chosen.identity)) return true;
+    for (int k = 1; k <= kSpecialSections; ++k)
+        if (k != except && sections_[size_t(k)].drill > 0 && SameDrill(sections_[size_t(k)].identity, chosen.identity))
+            return true;
+    return false;
+}
+
+bool CreatePackage::RefusedAsHeld(const Chosen& chosen, int except) const {
+    if (!Holds(chosen, except)) return false;
+    ShowHeld({chosen.identity});
+    return true;
 }
 
 void CreatePackage::ReselectBankList() { ReselectAfterRemoval(BankList, addPosition_); }
@@ -337,6 +379,10 @@ void CreatePackage::AddDrill_Click() {
     Trapped([&] {
         AddDrill->setEnabled(false);
         const int selected = SelectedRow(BankList);
+        if (selected >= 0 && RefusedAsHeld(ChosenOf(BankList->item(selected)))) {
+            AddDrill->setEnabled(true);
+            return;
+        }
         if (selected >= 0) {
             Append(ExportList, ChosenOf(BankList->item(selected)));
             addPosition_ = selected;
@@ -354,10 +400,19 @@ void CreatePackage::AddAllDrills_Click() {
     Trapped([&] {
         {
             const QSignalBlocker blocker(BankList);
-            while (BankList->count() > 0) {
-                Append(ExportList, ChosenOf(BankList->item(0)));
-                delete BankList->takeItem(0);
+            // A drill of an identity the collection holds stays in the bank's list.
+            QList<DrillIdentity> held;
+            for (int i = 0; i < BankList->count();) {
+                const Chosen chosen = ChosenOf(BankList->item(i));
+                if (Holds(chosen, 0)) {
+                    held << chosen.identity;
+                    ++i;
+                    continue;
+                }
+                Append(ExportList, chosen);
+                delete BankList->takeItem(i);
             }
+            if (!held.isEmpty()) ShowHeld(held);
         }
         SortCurrentBy();
         AddDrill->setEnabled(false);
@@ -408,6 +463,7 @@ void CreatePackage::LoadSpSect_Click() {
         SystemBeep();
         return;
     }
+    if (RefusedAsHeld(ChosenOf(item), current_)) return;
     sections_[size_t(current_)] = ChosenOf(item);
     SpSelect_Click();
     RefreshList();
@@ -456,10 +512,7 @@ void CreatePackage::Export_Click() {
         return;
     }
     std::vector<Chosen> rows;
-    for (int i = 0; i < ExportList->count(); ++i) {
-        const QListWidgetItem* item = ExportList->item(i);
-        rows.push_back({item->text(), item->data(kDrillRole).toInt(), item->data(kBankRole).toInt()});
-    }
+    for (int i = 0; i < ExportList->count(); ++i) rows.push_back(ChosenAt(ExportList->item(i)));
     const int ordinary = int(rows.size());
     for (int k = 1; k <= kSpecialSections; ++k)
         if (sections_[size_t(k)].drill > 0) rows.push_back(sections_[size_t(k)]);

@@ -3,6 +3,7 @@
 // ordinary drills chosen from any banks in the order the user gives them, and
 // up to ten special sections of one drill each, handed to the collection
 // export. Every row of its lists carries its drill's number and bank as data.
+#include "banks/drill_identity.h"
 #include "platform/window_support.h"
 
 #include <array>
@@ -71,11 +72,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A chosen drill: its row as shown, its number in its bank and the bank.
+    // A chosen drill: its row as shown, its number in its bank, the bank and
+    // the drill's identity.
     struct Chosen {
         QString row;
         int drill = 0;
         int bank = 0;
+        DrillIdentity identity;
         bool operator==(const Chosen&) const = default;
     };
     void SetTexts();
@@ -93,6 +96,11 @@ private:
     void Export_Click();
     void Annuler_Click();
     Chosen ChosenOf(const QListWidgetItem* bankRow) const;
+    Chosen ChosenAt(const QListWidgetItem* exportRow) const;
+    // A collection holds each drill once: true, after saying so, when it holds
+    // one of the same identity already (special section `except` aside).
+    bool RefusedAsHeld(const Chosen& chosen, int except = 0) const;
+    bool Holds(const Chosen& chosen, int except) const;
     void Append(QListWidget* list, const Chosen& chosen);
     bool IsChosen(int drill, int bank) const;
     void ReselectBankList();

@@ -336,8 +336,8 @@ void DrillDBTransfer::Transfer(int from, TransferKind kind) {
             rowText = item->text();
         }
         const TransferOutcome outcome = TransferDrill(source.bank, sides_[size_t(to)].bank, drill, kind);
-        if (outcome != TransferOutcome::Done && outcome != TransferOutcome::CopiedOnly) return;
-        if (kind == TransferKind::Copy || outcome == TransferOutcome::CopiedOnly) {
+        if (outcome != TransferOutcome::Done) return;
+        if (kind == TransferKind::Copy) {
             RefreshSide(to);
         } else {
             RefreshList();

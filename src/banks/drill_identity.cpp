@@ -94,6 +94,16 @@ void CheckDrillExist(const QString& category1, const QString& category2, const Q
     }
 }
 
+bool SameDrill(const DrillIdentity& a, const DrillIdentity& b) {
+    return SameName(a.category1, b.category1) && SameName(a.category2, b.category2) &&
+           TitleIs(a.title, b.title.trimmed().toUpper());
+}
+
+DrillIdentity IdentityOfRow(int row) {
+    const QString title = row >= 1 && row < int(gDrillIndex.size()) ? gDrillIndex[row][kIndexTitle].trimmed() : QString();
+    return {DrillCategory1Name(row), DrillCategory2Name(row), title};
+}
+
 int16_t FindCategory1(const QString& name) {
     for (int i = 1; i <= kMaxCategories; ++i)
         if (gCategories[i][0] == name) return int16_t(i);

@@ -21,6 +21,17 @@ constexpr int kMaxCategory1Rows = 199;
 void CheckDrillExist(const QString& category1, const QString& category2, const QString& title,
                      bool addMissing, int16_t& row, int16_t& status, int16_t& number1, int16_t& number2);
 
+// A drill's three texts, its categories by name.
+struct DrillIdentity {
+    QString category1, category2, title;
+    bool operator==(const DrillIdentity&) const = default;
+};
+// True when the two are one drill: category names equal without regard to
+// case, titles also without their outer blanks (as CheckDrillExist finds them).
+bool SameDrill(const DrillIdentity& a, const DrillIdentity& b);
+// The identity of drill row n of the current bank, its title without outer blanks.
+DrillIdentity IdentityOfRow(int row);
+
 // Adds a category #1 with an empty category #2 list in the first emptied row,
 // else after the last row (the end mark moves one row down). 0 when the table
 // is full or the name is the end mark.

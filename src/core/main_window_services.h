@@ -71,9 +71,10 @@ public:
     // Sizes the add-ins panel to the instruction box shown.
     virtual void SetAddInsSize() {}
     virtual void SetMenuCaption(WindowMenu item, const QString& caption) {}
-    // The drill-collection menu lists these items, one a collection; the menu
-    // shows once there is one.
-    virtual void ShowDrillCollections(const QStringList& captions) {}
+    // The drill-collection menu lists these items, one a collection, and is
+    // shown or hidden.
+    virtual void ShowDrillCollections(const QStringList& captions, bool shown) {}
+    virtual bool DrillCollectionsShown() { return false; }
     // Opens a popup menu at the pointer.
     virtual void ShowPopUpMenu(PopUpMenu menu) {}
     // Rebuilds the template menu of toolbar button 1 from the template list.

@@ -301,7 +301,7 @@ struct DrillRow {
     bool exists = false;
     QString file;  // the drill file
 };
-DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& before) {
+DrillRow ReserveDrillRow(int16_t slot, const SaveDrillOptions& how, BankSnapshot& before) {
     DrillRow r;
     int16_t newKind = 0, number1 = 0, number2 = 0;
     const QString& category1 = gFieldStrs[slot][kRowCategory1][kFieldText];
@@ -320,10 +320,10 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
                         "The category table is full: the new category cannot be added, the drill is not saved.");
         return {};
     }
-    r.exists = r.row != 0;
+    r.exists = r.row != 0 && !how.newRow;
     int32_t fileNumber = 0;
     if (!r.exists) {
-        r.row = rowAfterLastFile ? int16_t(gLastDrillNum + 1) : ++gDrillCount;
+        r.row = how.rowAfterLastFile ? int16_t(gLastDrillNum + 1) : ++gDrillCount;
         if (r.row >= int16_t(gDrillIndex.size()) || r.row > kMaxDrillRows) {
             const int most = std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows);
             ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 "
@@ -463,6 +463,14 @@ void DrillSaveBatch::Commit() {
     saves.newRows = saves.overwritten = saves.confirmed = false;
 }
 
+void DrillSaveBatch::Cancel() {
+    if (!saves_) return;
+    saves_->before.Restore();
+    saves_->before = BankSnapshot();
+    saves_->lastRow = 0;
+    saves_->newRows = saves_->overwritten = saves_->confirmed = false;
+}
+
 bool SaveDrill(int16_t slot, SaveDrillOptions how) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
@@ -488,7 +496,7 @@ bool SaveDrill(int16_t slot, SaveDrillOptions how) {
     std::optional<FullDiskLeftToCaller> fullDisk;
     if (!callerTellsFullDisk) fullDisk.emplace(FullDiskLeftToCaller::Refusals::AnyRefusedWrite);
     SaveSnapshot before;  // gives the bank back unless the save ends
-    const DrillRow row = ReserveDrillRow(slot, how.rowAfterLastFile, before);
+    const DrillRow row = ReserveDrillRow(slot, how, before);
     if (row.row == 0) return false;
     if (!WriteAndVerifyDrill(slot, row, callerTellsFullDisk)) return false;
     if (CommitDrillSave(slot, row, how.confirm, before)) return true;

@@ -23,6 +23,9 @@ struct SaveDrillOptions {
     bool rowAfterLastFile = false;
     // Categories #1 and #2 taken from the first slot of the block first.
     bool categoriesFromFirst = false;
+    // A new row even when the bank holds a drill of the same identity: the
+    // drills of a collection each get their own, as they were composed.
+    bool newRow = false;
 };
 // Saves the drill that starts at the slot into the active bank. The modified
 // flag is cleared only once the drill file holds the drill. True when the
@@ -45,6 +48,9 @@ public:
     DrillSaveBatch(const DrillSaveBatch&) = delete;
     DrillSaveBatch& operator=(const DrillSaveBatch&) = delete;
     void Commit();
+    // Gives the bank back as it was before the batch, its new drill files
+    // removed; nothing is written.
+    void Cancel();
 
     struct Saves;
 

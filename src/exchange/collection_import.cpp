@@ -7,6 +7,7 @@
 #include "banks/bank_notices.h"
 #include "banks/bank_operations.h"
 #include "banks/all_banks_catalogue.h"
+#include "banks/library_change.h"
 #include "core/call_trace.h"
 #include "core/coach_wait.h"
 #include "core/edit_state.h"
@@ -26,6 +27,7 @@
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
+#include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/slot_shown.h"
@@ -98,33 +100,31 @@ void ShowFirstCollectionNotice() {
 
 void Refuse(ImportFault fault) { MsgBox(ImportFaultMessage(fault), vbExclamation, ImportReadingErrorTitle()); }
 
-// Creates the collection's bank: its row, folder and catalogues; 0 when the
-// library refused it (the reason was shown).
-int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t number) {
-    QString refusal;
-    const int16_t b = CreateBank(bankName, &refusal);
-    if (b == 0) {
-        MsgBox(refusal, vbExclamation, Tr("Banque d'exercice...", "Drill banks..."));
-        return 0;
-    }
-    // The special sections are saved after the ordinary drills: until then
-    // the records counted for them are there, blank.
-    BankIndex blank;
-    DrillIndexRow unused;
-    for (int col = kIndexCategory1; col <= kIndexSequences; ++col) unused[col] = "-";
-    blank.rows.assign(size_t(std::max<int16_t>(specials, 0)) + 1, unused);
-    WriteBankIndex(b, blank);
-    gBanks[b][kBankSpecialCount] = SignedText(specials);
-    gBanks[b][kBankDrillCount] = SignedText(0);
-    gBanks[b][kBankCollectionNo] = SignedText(number);
-    WriteDbAllInfo();
-    SendBankNotice(DbMessageBankCreated, b);
-    return b;
+// What an install that could not be done whole says; the library is as it was.
+void ShowNotInstalled(const QString& why) {
+    MsgBox(why, vbExclamation, Tr("Importation de collections d'exercices", "Importing drill collection"));
 }
 
-// The drills of the collection saved into its bank, the catalogues written
-// once after the last drill file.
-void SaveCollectionDrills(int n, int s) {
+QString NotInstalled(const RunTimeError& error) {
+    return NotDoneText(QString::fromUtf8("La collection d'exercices n'a pu être installée"),
+                       "The drill collection could not be installed", error);
+}
+
+QString UnreadableDrill(int i, int count) {
+    return Tr(QString::fromUtf8("La collection d'exercices n'a pu être installée : son exercice %1 (sur %2) est "
+                                "illisible. Rien n'a été changé."),
+              "The drill collection could not be installed: its drill %1 (of %2) cannot be read. Nothing was changed.")
+        .arg(i)
+        .arg(count);
+}
+
+// The drills of the collection saved into its bank, each in a row of its own,
+// the ordinary ones first, then the special sections; the catalogues written
+// once after the last drill file. "" when every drill was saved, else why the
+// install stops (the bank then holds none of them).
+QString SaveCollectionDrills(int16_t bank, int n, int s) {
+    FullDiskLeftToCaller fullDisk;
+    QString failure;
     ShowProgress(Tr("Importation...", "Importing..."));
     View<ImportPanelView>().ShowCounter(true);
     {
@@ -134,23 +134,42 @@ void SaveCollectionDrills(int n, int s) {
         // Room in the index for every drill of the collection.
         ReserveDrillRows(gDrillCount + n + s);
         DrillSaveBatch batch;
-        for (int i = 1; i <= n + s; ++i) {
+        for (int i = 1; i <= n + s && failure.isEmpty(); ++i) {
             int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
             SetProgress(percent);
             if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
             // The window shows the progress; what the user does waits for the import's end.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
-            int16_t first = kImportFirstSlot;
-            ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
-            if (i > n) saving.To(kImportFirstSlot);
-            HideDrillBox();
-            SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
+            bool read = false, saved = false;
+            fullDisk.Run([&] {
+                ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
+                int16_t first = kImportFirstSlot;
+                const QuietReading quiet;
+                read = ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
+            });
+            if (read && !fullDisk.Met()) {
+                if (i > n) saving.To(kImportFirstSlot);
+                HideDrillBox();
+                fullDisk.Run([&] { saved = SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n, .newRow = true}); });
+            }
+            if (fullDisk.Met()) failure = NotInstalled(RunTimeError::DiskFull(fullDisk.Path()));
+            else if (!read || !saved) failure = UnreadableDrill(i, n + s);
         }
-        batch.Commit();
+        if (failure.isEmpty()) {
+            // The special sections are counted once they are all in the catalogue.
+            gBanks[bank][kBankSpecialCount] = SignedText(s);
+            try {
+                batch.Commit();
+            } catch (const RunTimeError& error) {
+                failure = NotInstalled(error);
+            }
+        } else {
+            batch.Cancel();
+        }
     }
     CloseProgress();
     QCoreApplication::processEvents();
+    return failure;
 }
 
 }  // namespace
@@ -217,20 +236,39 @@ void ImpDrillCollection(const QString& path) {
         return;
     }
     archive.Close();
-    if (same != 0) {
-        QCoreApplication::processEvents();
-        MakeBankCurrent(same);
-        DeleteBank(same);
-        SendBankNotice(DbMessageBankDeleted, same);
+    // The bank, its drills, the catalogues and the menu: all of them, or the library as it was.
+    LibraryChange install;
+    int16_t b = 0;
+    QString refusal;
+    try {
+        if (same != 0) {
+            QCoreApplication::processEvents();
+            MakeBankCurrent(same);
+            DeleteBankOrRaise(same);
+            SendBankNotice(DbMessageBankDeleted, same);
+        }
+        b = CreateBankOrRaise(bankName, &refusal, number);
+    } catch (const RunTimeError& error) {
+        refusal = NotInstalled(error);
     }
-    const int16_t b = CreateCollectionBank(bankName, s, number);
-    if (b == 0) return;
+    if (b == 0) {
+        install.Undo();
+        ShowNotInstalled(refusal);
+        return;
+    }
+    SendBankNotice(DbMessageBankCreated, b);
     MakeBankCurrent(b);
     UpdateDrillCollectMenu();
     SetUpProperVersion();
     UpdateDBCombo();
     ChangeDefaultDB();
-    SaveCollectionDrills(n, s);
+    if (const QString failure = SaveCollectionDrills(b, n, s); !failure.isEmpty()) {
+        install.Undo();
+        SetUpProperVersion();
+        ShowNotInstalled(failure);
+        return;
+    }
+    install.Done();
     if (gCollectionCount == 1) ShowFirstCollectionNotice();
     ShowCollectionInfo(b);
 }

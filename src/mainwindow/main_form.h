@@ -220,7 +220,7 @@ public:
     void mnuAbout_Click();
     void mnuDrillCollectSub_Click(const QString& caption);
     // The drill-collection menu lists these items; it shows once there is one.
-    void ShowDrillCollections(const QStringList& captions);
+    void ShowDrillCollections(const QStringList& captions, bool shown);
 
     // Hand-off, timers and progress. ToDoTimer polls for a second start's
     // hand-off every HandOffIntervalMs() (5 s; tests shorten it).

@@ -476,8 +476,12 @@ void MainFormServices::AppendDebugLine(const QString& line) {
     if (gMainForm) gMainForm->AppendDebugLine(line);
 }
 
-void MainFormServices::ShowDrillCollections(const QStringList& captions) {
-    if (gMainForm) gMainForm->ShowDrillCollections(captions);
+void MainFormServices::ShowDrillCollections(const QStringList& captions, bool shown) {
+    if (gMainForm) gMainForm->ShowDrillCollections(captions, shown);
+}
+
+bool MainFormServices::DrillCollectionsShown() {
+    return gMainForm && gMainForm->Menu("mnuDrillCollect")->isVisible();
 }
 
 void MainFormServices::ShowPopUpMenu(PopUpMenu which) {

@@ -26,7 +26,8 @@ public:
     void Form_Resize() override;
     void SetAddInsSize() override;
     void SetMenuCaption(WindowMenu item, const QString& caption) override;
-    void ShowDrillCollections(const QStringList& captions) override;
+    void ShowDrillCollections(const QStringList& captions, bool shown) override;
+    bool DrillCollectionsShown() override;
     void ShowPopUpMenu(PopUpMenu menu) override;
     void AreaTemplateMenu() override;
     void ShowDrillCount(const QString& count) override;

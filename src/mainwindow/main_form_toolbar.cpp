@@ -261,7 +261,6 @@ struct ToolbarCommands {
 
     static void Categories(MainForm&, bool) {
         Step([] { EditCategories(); });
-        Step([] { if (gCategoryDeleted) WriteDbAllInfo(); });
     }
 
     static void Transfer(MainForm& f, bool) {

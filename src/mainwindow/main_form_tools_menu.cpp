@@ -271,7 +271,7 @@ void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
         }
 }
 
-void MainForm::ShowDrillCollections(const QStringList& captions) {
+void MainForm::ShowDrillCollections(const QStringList& captions, bool shown) {
     QAction* holder = Menu("mnuDrillCollect");
     QMenu* menu = holder->menu();
     for (QAction* item : menu->actions())
@@ -279,8 +279,8 @@ void MainForm::ShowDrillCollections(const QStringList& captions) {
             menu->removeAction(item);
             item->deleteLater();
         }
+    holder->setVisible(shown);
     for (int n = 1; n <= captions.size(); ++n) {
-        holder->setVisible(true);
         QAction* item = menu->addAction(captions[n - 1]);
         item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(n));
         item->setVisible(true);

@@ -625,6 +625,9 @@ bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t export
 bool ReadDrillFile(const QString& path, int16_t first, ReadProgress progress) {
     // The logo is put back when the text is refused, so a refused file changes nothing.
     const QImage logoBefore = gLogoImages[first];
+    // A working copy that found no room on the disk is the caller's to tell, as a full disk.
+    const FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current();
+    const bool fullBefore = caller && caller->Met();
     int16_t logoState = 0;
     bool tooNew = false;
     std::optional<QByteArray> unpacked;  // the bytes of Ar<first>Dr.tth
@@ -648,7 +651,8 @@ bool ReadDrillFile(const QString& path, int16_t first, ReadProgress progress) {
         MarkStep("ReadDrill: " + failure);
         gLogoImages[first] = logoBefore;
         if (progress == ReadProgress::Shown) CloseProgress();
-        if (!ReadingQuietly()) ShowReadingError();
+        const bool fullDisk = caller && caller->Met() && !fullBefore;
+        if (!ReadingQuietly() && !fullDisk) ShowReadingError();
         return false;
     }
     if (progress == ReadProgress::Shown) CloseProgress();

@@ -1,6 +1,7 @@
 #include "platform/file_save.h"
 
 #include "core/run_time_error.h"
+#include "platform/file_undo.h"
 #include "platform/file_writes.h"
 #include "platform/shared_folder.h"
 
@@ -28,6 +29,8 @@ namespace {
 const QString kNewFileTag = QStringLiteral(".pf-save-");
 
 SaveFailure Rename(const QString& newFile, const QString& target) {
+    // A command that may be undone keeps the file it replaces.
+    NoteFileReplaced(target);
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) == 0)
         return SaveFailure::None;
     const SaveFailure failure = FailureOfLastError();

@@ -1,5 +1,6 @@
 #include "platform/shared_folder.h"
 
+#include "platform/file_undo.h"
 #include "platform/file_writes.h"
 
 #include <QDir>
@@ -71,7 +72,10 @@ bool MakeFolders(const QString& folder) {
         missing.prepend(level.absoluteFilePath());
     if (!missing.isEmpty() && AskWriteFault(WriteKind::Folder, missing.first()) != WriteFault::None) return false;
     if (!QDir().mkpath(folder)) return false;
-    for (const QString& level : missing) ShareWithFolderGroup(level);
+    for (const QString& level : missing) {
+        ShareWithFolderGroup(level);
+        NoteFolderMade(level);
+    }
     return true;
 }
 

@@ -20,10 +20,10 @@
 #include "model/text_lines.h"
 #include "model/timed_wait.h"
 #include "model/user_pref_values.h"
+#include "platform/file_undo.h"
 #include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "platform/kept_file.h"
 #include "platform/progress_window.h"
 #include "practice/old_practice_file.h"
 #include "practice/practice_header_box.h"
@@ -235,15 +235,16 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     // The practice file and its index row change together or not at all: the
     // file as it was is put back when the index cannot be written (a new file
     // the index does not name is no practice of the list).
-    std::optional<KeptFile> kept;
-    if (interactive) kept.emplace(PracticeFilePath(fileName));
+    std::optional<FileUndo> undo;
+    if (interactive) undo.emplace(QFileInfo(PracticeFilePath(fileName)).absolutePath());
     if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
         if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) {
-            kept->PutBack();
+            undo->Undo();
             ShowSaveFailed();
             return false;
         }
+        undo->Done();
         WaitOutMinimum(started);
     }
     if (!silent) {

@@ -39,8 +39,9 @@ void CheckItemIsPresent(int16_t slot, int16_t& rinkShown, int16_t& descriptionSh
     if (InfoNumber(slot, kInfoLogoState) != 0) logoOn = 1;
 }
 
-void UpdateDrillCollectMenu() {
-    ProcTrace trace("UpdateDrillCollectMenu");
+namespace {
+
+QStringList CollectionCaptions() {
     gCollectionCount = 0;
     QStringList captions;
     for (int bank = 1; bank <= gDBCount && bank < int(gBanks.size()); ++bank) {
@@ -48,7 +49,22 @@ void UpdateDrillCollectMenu() {
         ++gCollectionCount;
         captions << QString::fromUtf8(gLanguage == 1 ? "Information de: " : "Information on: ") + gBanks[bank][kBankName];
     }
-    MainWindow().ShowDrillCollections(captions);
+    return captions;
+}
+
+}  // namespace
+
+void UpdateDrillCollectMenu() {
+    ProcTrace trace("UpdateDrillCollectMenu");
+    const QStringList captions = CollectionCaptions();
+    MainWindow().ShowDrillCollections(captions, !captions.isEmpty() || MainWindow().DrillCollectionsShown());
+}
+
+bool DrillCollectMenuShown() { return MainWindow().DrillCollectionsShown(); }
+
+void PutBackDrillCollectMenu(bool shownBefore) {
+    const QStringList captions = CollectionCaptions();
+    MainWindow().ShowDrillCollections(captions, shownBefore || !captions.isEmpty());
 }
 
 void CursorHand(QWidget* control) {

@@ -37,6 +37,7 @@
 #include "drills/template_list.h"
 #include "exchange/restore_commit.h"
 #include "platform/dialogs.h"
+#include "platform/file_undo.h"
 #include "platform/folders.h"
 #include "platform/program_application.h"
 #include "platform/printer.h"
@@ -375,6 +376,12 @@ const StartStep kStartSteps[] = {
     // Before anything reads the library: a restore cut short is finished or
     // undone, so the library is wholly the old one or wholly the backup's.
     {"a restore cut short", [](StartRun&) { FinishInterruptedRestore(); }},
+    // What a command killed before its end kept to undo it is no part of the library.
+    {"kept files of a command cut short",
+     [](StartRun&) {
+         RemoveUndoLeftovers(DrillDBFolder());
+         RemoveUndoLeftovers(ProgramFolder());  // a practice save's
+     }},
     // The goal pictures the rink drawing merges are the program's own drawings.
     {"goal pictures", [](StartRun&) { WriteMissingGoalPictures(ProgramFolder()); }},
     {"drawing values", [](StartRun&) { SetDrawingStartValues(); }},

@@ -89,6 +89,10 @@ private slots:
     void newBankOnAFullDisk_data();
     void newBankOnAFullDisk();
     void categoryEditor();
+    void categoryEditorOnAFullDisk_data();
+    void categoryEditorOnAFullDisk();
+    void bankManagerOnAFullDisk_data();
+    void bankManagerOnAFullDisk();
     void categoryListAndItsPrint();
     void categoryListPrintNamesItsFile_data();
     void categoryListPrintNamesItsFile();
@@ -548,6 +552,154 @@ void TestBankWindows::categoryEditor() {
     QCOMPARE(gCategories[FindCategory1("Passes")][1], QString("Deux touches"));
     QVERIFY(FindCategory1("Mise en jeu") != 0);
     QVERIFY(FindCategory2(FindCategory1("Gardiens"), "Angles") != 0);
+}
+
+void TestBankWindows::categoryEditorOnAFullDisk_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("disk");  // "small disk": filled; "failed save": the catalogue's save fails
+    QTest::addColumn<int>("language");
+    for (const char* change : {"rename a category #1", "rename a category #2", "new category #2",
+                               "delete a category #2", "new category #1"})
+        QTest::addRow("%s, small disk", change) << change << "small disk" << 1;
+    QTest::newRow("rename a category #2, failed save") << "rename a category #2" << "failed save" << 1;
+    QTest::newRow("rename a category #1, failed save, English") << "rename a category #1" << "failed save" << 2;
+}
+
+// The category table as the editor lists it: each category #1 with its categories #2.
+QStringList CategoryLists() {
+    QStringList lists;
+    for (int i = 1; i <= gCat1Count; ++i) {
+        QStringList names{gCategories[i][0]};
+        for (int j = 1; j <= kMaxCategories && gCategories[i][j] != kCategoryEnd; ++j)
+            if (!gCategories[i][j].isEmpty()) names << gCategories[i][j];
+        if (!names[0].isEmpty()) lists << names.join(" / ");
+    }
+    return lists;
+}
+
+// A change made in the category editor on a full disk: when the editor closes
+// the catalogue cannot be written, and the editor says so; the table is as it
+// was, in the program and at the next start. With room the same change is kept.
+void TestBankWindows::categoryEditorOnAFullDisk() {
+    QFETCH(QString, change);
+    QFETCH(QString, disk);
+    QFETCH(int, language);
+    BankWindowFixture w{int16_t(language)};
+    FillLibrary(w);
+    AddCategory2(FindCategory1("Passes"), "Sans exercice");
+    WriteDbAllInfo();
+    ErrorReportCatcher errors;
+    std::unique_ptr<SmallFileSystem> small;
+    if (disk == "small disk") {
+        small = OntoSmallFileSystem(ProgramFolder());
+        if (!small) QSKIP("no small file system can be mounted here; the failed save stands in for it");
+    }
+    const QStringList table = CategoryLists();
+    const QByteArray catalogue = FileBytes(AllBanksCataloguePath());
+    const auto edit = [&] {
+        ScriptWindow([&](QDialog& window) {
+            auto& c = static_cast<CategoryForm&>(window);
+            ClickRow(c.List1, c.List1->row(c.List1->findItems("Passes", Qt::MatchExactly)[0]));
+            if (change.contains("#2") && !change.startsWith("new"))
+                ClickRow(c.List2, c.List2->row(c.List2->findItems("Sans exercice", Qt::MatchExactly)[0]));
+            if (change.startsWith("rename")) {
+                ScriptAnswer(QString("Relais"));
+                ScriptAnswer(int(vbOK));
+                ClickAt(change.contains("#1") ? c.RenameCat1 : c.RenameCat2);
+            } else if (change.startsWith("new")) {
+                ScriptAnswer(QString("Relais"));
+                ScriptAnswer(int(vbOK));
+                ClickAt(change.contains("#1") ? c.NewCat1 : c.NewCat2);
+            } else {
+                ClickAt(c.DeleteCat2);
+            }
+            ClickAt(c.Termine);
+        });
+        w.f.form->ToolBarClick(14);
+        QCOMPARE(PendingScriptWindows(), 0);
+    };
+    if (small) small->Fill();
+    else SetSaveFault([](const QString& target) { return target.endsWith("/PFDBAll.tth") ? SaveFailure::NoSpace : SaveFailure::None; });
+    ClearDialogsShown();
+    edit();
+    SetSaveFault(nullptr);
+    QCOMPARE(errors.Descriptions(), QStringList());
+    QCOMPARE(MessagesShown().size(), change.startsWith("delete") ? 1 : 2);  // a change asks first
+    QVERIFY2(MessagesShown().last().startsWith(
+                 (language == 1 ? QString::fromUtf8("Les changements faits aux catégories n'ont pu être enregistrés "
+                                                    "(61 Disk full: ")
+                                : QString("The changes made to the categories could not be saved (61 Disk full: ")) +
+                 AllBanksCataloguePath()),
+             qPrintable(MessagesShown().last()));
+    QCOMPARE(CategoryLists(), table);
+    QCOMPARE(FileBytes(AllBanksCataloguePath()), catalogue);
+    CreateBankTables();
+    GetDbAllInfo();
+    QCOMPARE(CategoryLists(), table);
+    // With room, the same change is there at the next read.
+    if (small) small->Free();
+    w.UseMainBank(1);
+    ClearDialogsShown();
+    edit();
+    QCOMPARE(MessagesShown().size(), change.startsWith("delete") ? 0 : 1);
+    const QStringList changed = CategoryLists();
+    QVERIFY(changed != table);
+    CreateBankTables();
+    GetDbAllInfo();
+    QCOMPARE(CategoryLists(), changed);
+}
+
+void TestBankWindows::bankManagerOnAFullDisk_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("disk");
+    QTest::newRow("rename, small disk") << "rename" << "small disk";
+    QTest::newRow("delete, small disk") << "delete" << "small disk";
+    QTest::newRow("rename, failed save") << "rename" << "failed save";
+    QTest::newRow("delete, failed save") << "delete" << "failed save";
+}
+
+// A bank renamed or deleted in the bank manager on a full disk: the manager
+// says so, and the banks are as they were, on disk and in its list.
+void TestBankWindows::bankManagerOnAFullDisk() {
+    QFETCH(QString, change);
+    QFETCH(QString, disk);
+    BankWindowFixture w;
+    FillLibrary(w);
+    ErrorReportCatcher errors;
+    std::unique_ptr<SmallFileSystem> small;
+    if (disk == "small disk") {
+        small = OntoSmallFileSystem(ProgramFolder());
+        if (!small) QSKIP("no small file system can be mounted here; the failed save stands in for it");
+    }
+    const QMap<QString, qint64> before = FilesIn(DrillDBFolder());
+    if (small) small->Fill();
+    else SetSaveFault([](const QString& target) { return target.endsWith("/PFDBAll.tth") ? SaveFailure::NoSpace : SaveFailure::None; });
+    ClearDialogsShown();
+    QStringList rowsBefore, rowsAfter;
+    ScriptWindow([&](QDialog& window) {
+        DBChange& m = *Manager(window);
+        rowsBefore = Rows(m.List1);
+        ClickRow(m.List1, m.List1->row(m.List1->findItems("Autre", Qt::MatchStartsWith)[0]));
+        ScriptAnswer(change == "rename" ? QVariant(QString("Gardiens")) : QVariant(int(vbOK)));
+        ClickAt(change == "rename" ? m.Rename : m.Delete);
+        rowsAfter = Rows(m.List1);
+        ClickAt(m.Done);
+    });
+    ShowDBChange();
+    SetSaveFault(nullptr);
+    QCOMPARE(errors.Descriptions(), QStringList());
+    const QString what = change == "rename" ? QString::fromUtf8("La banque d'exercices n'a pu être renommée")
+                                            : QString::fromUtf8("La banque d'exercices n'a pu être supprimée");
+    QCOMPARE(MessagesShown().size(), change == "rename" ? 1 : 2);  // a deletion asks first
+    QVERIFY2(MessagesShown().last().startsWith(what + " (61 Disk full: " + AllBanksCataloguePath()) &&
+                 MessagesShown().last().endsWith(QString::fromUtf8("). Rien n'a été changé.")),
+             qPrintable(MessagesShown().last()));
+    QCOMPARE(rowsAfter, rowsBefore);
+    QCOMPARE(FilesIn(DrillDBFolder()), before);
+    QCOMPARE(BankNames(), QStringList({"Banque 1", "Autre"}));
+    CreateBankTables();
+    GetDbAllInfo();
+    QCOMPARE(BankNames(), QStringList({"Banque 1", "Autre"}));
 }
 
 void TestBankWindows::categoryListAndItsPrint() {

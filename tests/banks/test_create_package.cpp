@@ -9,6 +9,7 @@
 #include "banks/drill_list_rows.h"
 #include "exchange/drill_export.h"
 #include "exchange/exchange_archive.h"
+#include "platform/folders.h"
 #include "exchange/exchange_header.h"
 #include "exchange/import_form.h"
 #include "exchange/import_review.h"
@@ -17,6 +18,7 @@
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "startup/startup.h"
+#include "small_file_system.h"
 #include "window_clicks.h"
 
 #include <QComboBox>
@@ -87,6 +89,10 @@ private slots:
     void composesAndExportsACollection();
     void refusalsAndEnglishTexts();
     void composedCollectionComesBackAsABank();
+    void aSecondDrillOfOneIdentityIsRefused_data();
+    void aSecondDrillOfOneIdentityIsRefused();
+    void aFullScratchFolderIsToldAsAFullDisk_data();
+    void aFullScratchFolderIsToldAsAFullDisk();
 };
 
 void CreatePackageTest::composesAndExportsACollection() {
@@ -290,6 +296,138 @@ void CreatePackageTest::composedCollectionComesBackAsABank() {
     QCOMPARE(deletion->Label1->text(), QString("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
     QVERIFY(!deletion->Delete->isEnabled());
     deletion->close();
+}
+
+// The other bank holds a drill of Triangle's identity, its names in other
+// letters and its title between blanks: the composition takes one of the two,
+// whichever way the second one comes.
+void CreatePackageTest::aSecondDrillOfOneIdentityIsRefused_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("first");   // how Triangle of the first bank is taken
+    QTest::addColumn<QString>("second");  // how the other bank's drill of its identity is then taken
+    QTest::addColumn<QStringList>("ordinary");
+    QTest::addColumn<QString>("section1");
+    QTest::addColumn<QString>("section2");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("added twice") << 1 << "add" << "add" << QStringList{"Triangle"} << "" << "" << true;
+    QTest::newRow("added, then a double click") << 1 << "add" << "double" << QStringList{"Triangle"} << "" << "" << true;
+    QTest::newRow("added, then all added") << 1 << "add" << "all" << QStringList{"Triangle", "Poteau"} << "" << ""
+                                           << true;
+    QTest::newRow("added, then into a special section") << 1 << "add" << "special 2" << QStringList{"Triangle"} << ""
+                                                        << "" << true;
+    QTest::newRow("a special section, then added") << 1 << "special 1" << "add" << QStringList{} << "Triangle" << ""
+                                                   << true;
+    QTest::newRow("a special section, then another") << 1 << "special 1" << "special 2" << QStringList{}
+                                                     << "Triangle" << "" << true;
+    // The section that held it takes the other drill in its place.
+    QTest::newRow("the same special section again") << 1 << "special 1" << "special 1" << QStringList{}
+                                                    << "triangle" << "" << false;
+    QTest::newRow("added twice, English") << 2 << "add" << "add" << QStringList{"Triangle"} << "" << "" << true;
+}
+
+namespace {
+
+// Takes the drill titled `title` of the list shown the way named: "add",
+// "double" (click), "all" (the whole list), "special <k>" (into section k).
+void Take(CreatePackage& c, const QString& how, const QString& title) {
+    const int row = int(Rows(c.BankList).indexOf(QRegularExpression(".* " + title + " .*")));
+    if (how == "all") {
+        ClickAt(c.AddAllDrills);
+        return;
+    }
+    QVERIFY2(row >= 0, qPrintable(title));
+    if (how == "double") {
+        ClickRow(c.BankList, row, Qt::LeftButton, true);
+        return;
+    }
+    if (how.startsWith("special")) ChooseInCombo(c.SpSelect, c.SpSelect->itemText(how.section(' ', 1).toInt() - 1));
+    ClickRow(c.BankList, row);
+    ClickAt(how == "add" ? c.AddDrill : c.LoadSpSect);
+}
+
+}  // namespace
+
+void CreatePackageTest::aSecondDrillOfOneIdentityIsRefused() {
+    QFETCH(int, language);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, ordinary);
+    QFETCH(QString, section1);
+    QFETCH(QString, section2);
+    QFETCH(bool, refused);
+    Library w{int16_t(language)};
+    w.UseMainBank(2);
+    w.Save("PASSES", "une touche", "  triangle ");
+    w.UseMainBank(1);
+    ClearDialogsShown();
+    QStringList titles, offered;
+    QString sections[3];
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<CreatePackage&>(window);
+        Take(c, first, "Triangle");
+        ChooseInCombo(c.DatabaseName, "Une banque au nom long 25");
+        Take(c, second, "triangle");
+        for (const QString& row : Rows(c.ExportList)) titles << TitleOf(row);
+        for (const QString& row : Rows(c.BankList)) offered << row.mid(60, 100).trimmed();
+        for (int k : {1, 2}) {
+            ChooseInCombo(c.SpSelect, c.SpSelect->itemText(k - 1));
+            sections[k] = TitleOf(c.SpSectDrill->text());
+        }
+        QTest::keyClick(c.ExportList, Qt::Key_Escape);
+    });
+    w.f.form->Menu("mnuCreatePack")->trigger();
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(titles, ordinary);
+    QCOMPARE(sections[1], section1);
+    QCOMPARE(sections[2], section2);
+    const QString message =
+        language == 1 ? QString::fromUtf8("La collection contient déjà un exercice de ces catégories et de ce titre : "
+                                          "« Passes / Une touche / triangle ». Elle ne prend chaque exercice qu'une fois.")
+                      : QString("The collection already holds a drill of these categories and this title: \"Passes / "
+                                "Une touche / triangle\". It takes each drill once.");
+    QCOMPARE(MessagesShown(), refused ? QStringList{message} : QStringList{});
+    // The drill refused is still offered in its bank's list.
+    QCOMPARE(offered.contains("triangle"), refused);
+}
+
+void CreatePackageTest::aFullScratchFolderIsToldAsAFullDisk_data() {
+    QTest::addColumn<int>("freeBytes");
+    for (const int freeBytes : {0, 40960, 61440}) QTest::addRow("%d bytes free", freeBytes) << freeBytes;
+}
+
+// The drills of a collection go through the scratch folder on their way out:
+// with little room left there the export says the disk is full, once, never
+// that a drill cannot be read (whose Cancel would end the program), and
+// writes nothing; once there is room the same composition is written.
+void CreatePackageTest::aFullScratchFolderIsToldAsAFullDisk() {
+    QFETCH(int, freeBytes);
+    Library w;
+    ErrorReportCatcher errors;
+    const QString file = gPaths.DocumentsDir + "/Puckforge Export/CAMP.PFE";
+    const auto compose = [&] {
+        ScriptWindow([&](QDialog& window) {
+            auto& c = static_cast<CreatePackage&>(window);
+            ClickAt(c.AddAllDrills);
+            Type(c.CollTitle, "Camp");
+            ScriptAnswer(QString(gPaths.DocumentsDir + "/Puckforge Export/camp"));
+            ClickAt(c.Export);
+        });
+        w.f.form->Menu("mnuCreatePack")->trigger();
+    };
+    {
+        SmallFileSystem scratch(ScratchFolder(), "2m");
+        if (!scratch.Mounted()) QSKIP("no small file system can be mounted here");
+        scratch.Fill(freeBytes);
+        compose();
+    }
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(MessagesShown(), QStringList{ExportDiskFullMessage(ScratchFolder() + "/PFDBEx")});
+    QCOMPARE(errors.Descriptions(), QStringList());
+    QVERIFY(!QFileInfo::exists(file));
+    ClearDialogsShown();
+    compose();
+    QCOMPARE(MessagesShown(), QStringList());
+    QVERIFY(QFileInfo::exists(file));
 }
 
 QTEST_MAIN(CreatePackageTest)

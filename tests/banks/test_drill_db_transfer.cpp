@@ -9,6 +9,7 @@
 #include "banks/drill_db_transfer_window.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
+#include "small_file_system.h"
 #include "window_clicks.h"
 
 #include <QComboBox>
@@ -60,6 +61,8 @@ class DrillDBTransferTest : public QObject {
 private slots:
     void copiesAndMovesBetweenTheTwoBanks();
     void moveThatCannotSaveKeepsTheDrill();
+    void transferOnAFullDiskLeavesBothBanksAsTheyWere_data();
+    void transferOnAFullDiskLeavesBothBanksAsTheyWere();
     void banksChosenSortedAndFollowed();
     void previewAndEnglishTexts();
 };
@@ -161,6 +164,69 @@ void DrillDBTransferTest::moveThatCannotSaveKeepsTheDrill() {
     BankIndex upper;
     ReadBankIndex(1, upper);
     QCOMPARE(upper.drillCount, 3);
+}
+
+void DrillDBTransferTest::transferOnAFullDiskLeavesBothBanksAsTheyWere_data() {
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("disk");  // "small disk": filled to a size; "failed save": the Nth save fails
+    QTest::addColumn<int>("language");
+    QTest::newRow("copy, small disk") << false << "small disk" << 1;
+    QTest::newRow("move, small disk") << true << "small disk" << 1;
+    QTest::newRow("copy, failed save") << false << "failed save" << 1;
+    QTest::newRow("move, failed save") << true << "failed save" << 1;
+    QTest::newRow("move, failed save, English") << true << "failed save" << 2;
+}
+
+// Huit copied or moved down again and again with more room each time (4 KB
+// more on the small disk, or one more save let through) until it goes
+// through: each one short of room says so and leaves both banks, their
+// lists and the main window as they were; the move is never left half done
+// (the drill in both banks).
+void DrillDBTransferTest::transferOnAFullDiskLeavesBothBanksAsTheyWere() {
+    QFETCH(bool, move);
+    QFETCH(QString, disk);
+    QFETCH(int, language);
+    Library w{int16_t(language)};
+    ErrorReportCatcher errors;
+    std::unique_ptr<SmallFileSystem> small;
+    if (disk == "small disk") {
+        small = OntoSmallFileSystem(ProgramFolder());
+        if (!small) QSKIP("no small file system can be mounted here; the failed saves stand in for it");
+    }
+    DrillDBTransfer* t = OpenTransfer(w);
+    QVERIFY(t);
+    const QStringList upper = Rows(t->DrillList1), lower = Rows(t->DrillList2);
+    const std::map<QString, QByteArray> before = EntriesBelow(DrillDBFolder());
+    const QString notDone = language == 1 ? QString::fromUtf8(move ? "L'exercice n'a pu être déplacé (61 Disk full: "
+                                                                   : "L'exercice n'a pu être copié (61 Disk full: ")
+                                          : QString(move ? "The drill could not be moved (61 Disk full: "
+                                                         : "The drill could not be copied (61 Disk full: ");
+    int failures = 0;
+    for (int room = 0;; ++room) {
+        QVERIFY2(room < 60, "the transfer never went through");
+        GiveRoom(small.get(), DrillDBFolder(), room, 4096);
+        ClearDialogsShown();
+        ClickRow(t->DrillList1, 2);  // Huit
+        ClickAt(move ? t->MoveDown : t->CopyDown);
+        SetSaveFault(nullptr);
+        QCOMPARE(errors.Descriptions(), QStringList());
+        if (MessagesShown().isEmpty()) break;
+        ++failures;
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY2(MessagesShown()[0].startsWith(notDone + DrillDBFolder()) &&
+                     MessagesShown()[0].endsWith(language == 1 ? QString::fromUtf8("). Rien n'a été changé.")
+                                                               : QString("). Nothing was changed.")),
+                 qPrintable(MessagesShown()[0]));
+        QCOMPARE(Rows(t->DrillList1), upper);
+        QCOMPARE(Rows(t->DrillList2), lower);
+        QCOMPARE(w.DrillCountShown(), QString("3"));
+        QCOMPARE(EntriesBelow(DrillDBFolder()), before);
+    }
+    QVERIFY(failures > 0);
+    QCOMPARE(Rows(t->DrillList1).size(), move ? 2 : 3);
+    QCOMPARE(Rows(t->DrillList2), QStringList({Row("Gardiens", "Angles", "Poteau", 1),
+                                               Row("Patinage", "Virages", "Huit", 2)}));
+    QCOMPARE(w.DrillCountShown(), QString(move ? "2" : "3"));
 }
 
 void DrillDBTransferTest::banksChosenSortedAndFollowed() {

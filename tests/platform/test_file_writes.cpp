@@ -198,14 +198,14 @@ void TestFileWrites::everyWriteOfTheProgramGoesThroughTheSeam() {
     // The seam itself; the libzip edit of an archive's new file before it is
     // renamed in place; the printer writing its file beside the target, put in
     // place by ReplaceWithNewFile; the single-instance lock, which holds no work;
-    // the second name a file is kept under while it is saved again, which
-    // writes no bytes (when it cannot be made, the bytes are kept in memory).
+    // the second name a command keeps a replaced file under until it ends,
+    // which writes no bytes (when it cannot be made, they are kept in memory).
     const QSet<QString> seam = {"platform/file_writes.cpp", "platform/file_save.cpp", "platform/zip_archive.cpp",
                                 "platform/zip_layout.cpp", "platform/shared_folder.cpp"};
     const QHash<QString, QString> allowedElsewhere = {
         {"platform/print_output.cpp", "setOutputFileName"},
         {"platform/single_instance.cpp", "::unlink("},
-        {"platform/kept_file.cpp", "::link("},
+        {"platform/file_undo.cpp", "::link("},
     };
     static const QRegularExpression call(
         "QFile::(remove|rename|copy|link|resize)\\s*\\(|QDir\\s*\\([^;]*\\)\\s*\\.\\s*(remove|rmdir|rename|mkdir|mkpath|"

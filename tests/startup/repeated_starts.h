@@ -23,14 +23,14 @@ void Write(const QString& key, const QString& name, const QString& value) {
     QCOMPARE(RegAdd(key, name, value), QString("OK"));
 }
 
-void Touch(const QString& path) {
+[[maybe_unused]] void Touch(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("x\r\n");
 }
 
-bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
+[[maybe_unused]] bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
 
 // Gives the instance lock back before the scratch program folder goes.
 struct LockRelease {
