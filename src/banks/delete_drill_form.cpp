@@ -7,6 +7,7 @@
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
+#include "banks/library_change.h"
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "core/run_time_error.h"
@@ -248,10 +249,7 @@ void DeleteDrillForm::DeleteOrTellWhyNot(int16_t drill) {
         DeleteBankDrill(bankShown_, drill);
     } catch (const RunTimeError& error) {
         if (!error.IsDiskFull() && !error.IsPermissionDenied()) throw;
-        MsgBox(Tr(QString::fromUtf8("L'exercice n'a pu être effacé (%1 %2). Rien n'a été changé."),
-                  "The drill could not be deleted (%1 %2). Nothing was changed.")
-                   .arg(error.number())
-                   .arg(error.description()),
+        MsgBox(NotDoneText(QString::fromUtf8("L'exercice n'a pu être effacé"), "The drill could not be deleted", error),
                vbOKOnly | vbExclamation, Tr("EFFACER exercice", "DELETE a Drill"));
     }
 }
