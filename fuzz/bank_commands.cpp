@@ -324,26 +324,33 @@ void Fail(const char* what, const QString& detail) {
 
 // The library read again as the next start reads it: told damaged by no
 // message, and the same as the program held it.
-void CheckReadAgain() {
+QString ReadAgainProblem() {
     const Library before = InMemory();
-    const int16_t mainBank = gMainBank;
+    const int16_t mainBank = gMainBank, current = gCurrentBank;
     StartDialogScript();
     CreateBankTables();
     GetDbAllInfo();
-    if (!MessagesShown().isEmpty()) Fail("the start tells the library written by the program", MessagesShown().join(" | "));
-    if (fuzz::ErrorReportsOfInput() != 0) Fail("the start reports an error", QString());
+    if (!MessagesShown().isEmpty()) return "the start tells the library written by the program: " + MessagesShown().join(" | ");
+    if (fuzz::ErrorReportsOfInput() != 0) return "the start reports an error";
     gCurrentBank = gMainBank = mainBank;
     GetDBDrillInfo(mainBank, 0);
     const Library after = InMemory();
-    if (!(after == before)) {
-        QStringList differ;
-        if (after.banks != before.banks) differ << "bank rows";
-        if (after.categories != before.categories) differ << "categories";
-        if (after.indexes != before.indexes) differ << "drill lists";
-        if (after.cat1Count != before.cat1Count || after.dbCount != before.dbCount || after.lastDBNum != before.lastDBNum)
-            differ << "counts";
-        Fail("the library read again is not the one written", differ.join(", "));
+    if (current != mainBank) {
+        gCurrentBank = current;
+        GetDBDrillInfo(current, 0);
     }
+    if (after == before) return QString();
+    QStringList differ;
+    if (after.banks != before.banks) differ << "bank rows";
+    if (after.categories != before.categories) differ << "categories";
+    if (after.indexes != before.indexes) differ << "drill lists";
+    if (after.cat1Count != before.cat1Count || after.dbCount != before.dbCount || after.lastDBNum != before.lastDBNum)
+        differ << "counts";
+    return "the library read again is not the one written: " + differ.join(", ");
+}
+
+void CheckReadAgain() {
+    if (const QString problem = ReadAgainProblem(); !problem.isEmpty()) Fail(qPrintable(problem), QString());
 }
 
 void NewLibrary() {

@@ -68,7 +68,10 @@ Library InMemory();
 // A finding: what broke and the steps that led there.
 [[noreturn]] void Fail(const char* what, const QString& detail);
 // The library read again as the next start reads it: told damaged by no
-// message, and the same as the program held it.
+// message, and the same as the program held it. The problem, empty when none;
+// the bank loaded is loaded again.
+QString ReadAgainProblem();
+// The same, a problem a finding.
 void CheckReadAgain();
 // A new library with its one empty bank, started once since.
 void NewLibrary();

@@ -14,6 +14,7 @@
 // choices, a byte each.
 #include "bank_commands.h"
 #include "harness_support.h"
+#include "write_faults.h"
 
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
@@ -53,82 +54,17 @@ using namespace pf;
 namespace {
 
 constexpr int kMaxSteps = 12;
-// The Nth write is chosen among the first ones a command makes.
-constexpr int kFewWrites = 6;
-constexpr int kMostWrites = 40;
-
-// The write made to fail in the command running now.
-struct InjectedFault {
-    int at = 0;  // the Nth write, 0 for none
-    WriteFault fault = WriteFault::None;
-    int count = 0;
-    bool fired = false;
-    WriteKind kind = WriteKind::File;
-    QString path;
-};
-InjectedFault injected;
-
-const char* KindName(WriteKind kind) {
-    switch (kind) {
-    case WriteKind::File: return "file";
-    case WriteKind::WorkingCopy: return "working copy";
-    case WriteKind::Archive: return "archive";
-    case WriteKind::Folder: return "folder";
-    case WriteKind::Copy: return "copy";
-    case WriteKind::Rename: return "rename";
-    case WriteKind::Remove: return "removal";
-    }
-    return "?";
-}
-
-const char* FaultName(WriteFault fault) {
-    switch (fault) {
-    case WriteFault::NoSpace: return "no room";
-    case WriteFault::NoAccess: return "no right";
-    case WriteFault::ShortWrite: return "cut short";
-    default: return "none";
-    }
-}
 
 void Arm(fuzz::Choices& in) {
-    injected = InjectedFault{};
-    if (in.Pick(4) == 0) return;  // a command with room on the disk
-    // Most commands make a few writes, a backup or a collection many.
-    injected.at = 1 + in.Pick(in.Pick(2) == 0 ? kFewWrites : kMostWrites);
-    // A full disk, whether no byte goes in or part of them: a folder turned
-    // read-only is still told by the error report in many commands.
-    static const WriteFault faults[] = {WriteFault::NoSpace, WriteFault::NoSpace, WriteFault::ShortWrite,
-                                        WriteFault::ShortWrite};
-    injected.fault = faults[in.Pick(4)];
-    SetWriteFaults([](WriteKind kind, const QString& path) {
-        // The scratch folder's working copies, which nothing reads back, are
-        // left to the tests of a full scratch folder: every slot cleared makes one.
-        if (kind == WriteKind::WorkingCopy && path.startsWith(ScratchFolder() + "/")) return WriteFault::None;
-        if (++injected.count != injected.at) return WriteFault::None;
-        injected.fired = true;
-        injected.kind = kind;
-        injected.path = path;
-        return injected.fault;
-    });
+    // A full disk, whether no byte goes in or part of them; the walk of the
+    // window's commands fails writes for want of the right as well.
+    fuzz::ArmWriteFault([&in](int n) { return in.Pick(n); },
+                        {WriteFault::NoSpace, WriteFault::NoSpace, WriteFault::ShortWrite, WriteFault::ShortWrite});
 }
 
 void Disarm() {
-    SetWriteFaults(nullptr);
-    if (injected.fired && !fuzz::steps.isEmpty())
-        fuzz::steps.last() += QString(" [write %1 failed, %2: %3 %4]")
-                                  .arg(injected.at)
-                                  .arg(FaultName(injected.fault), KindName(injected.kind),
-                                       QDir(ProgramFolder()).relativeFilePath(injected.path));
-}
-
-// A write whose failure the command must tell: what a coach keeps (a file, an
-// archive, a folder, a copy or a rename of the library or of an export, all
-// in the program folder here), not a working copy, a leftover removed or a
-// setting of the settings store (a window's place, the last bank used).
-bool MustBeTold(const InjectedFault& f) {
-    if (!f.fired || f.kind == WriteKind::WorkingCopy || f.kind == WriteKind::Remove) return false;
-    return f.path.startsWith(ProgramFolder() + "/") && !f.path.startsWith(ScratchFolder() + "/") &&
-           !f.path.endsWith(".reg", Qt::CaseInsensitive);
+    const QString failed = fuzz::DisarmWriteFault();
+    if (!failed.isEmpty() && !fuzz::steps.isEmpty()) fuzz::steps.last() += " " + failed;
 }
 
 QString BackupPath() { return fuzz::FreshFolder("exports") + "/LIBRARY.PFA"; }
@@ -208,16 +144,8 @@ void RunCommand(fuzz::Choices& in) {
     }
 }
 
-// The practice index as the next start reads it: the practices the program lists.
 void CheckPracticesReadAgain() {
-    QStringList listed;
-    for (int k = 1; k <= gPracticeCount; ++k) listed << PractListAt(k)[1] + "|" + PractListAt(k)[2];
-    StartDialogScript();
-    PractReadFileInfo();
-    if (!MessagesShown().isEmpty()) fuzz::Fail("the start tells the practice index written", MessagesShown().join(" | "));
-    QStringList read;
-    for (int k = 1; k <= gPracticeCount; ++k) read << PractListAt(k)[1] + "|" + PractListAt(k)[2];
-    if (read != listed) fuzz::Fail("the practice index read again is not the one the program held", read.join(", "));
+    if (const QString problem = fuzz::PracticesReadAgainProblem(); !problem.isEmpty()) fuzz::Fail(qPrintable(problem), QString());
 }
 
 // A backup made now, with room on the disk, restores and brings back the library.
@@ -254,7 +182,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // reports its errors so, is that command's message.
     SetErrorReportHandler([](const ErrorInfo& info) -> ErrorChoice {
         const bool writeFailure = info.number == 61 || info.number == 70;
-        if (!fuzz::reportIsItsMessage || !injected.fired || !writeFailure)
+        if (!fuzz::reportIsItsMessage || !fuzz::Injected().fired || !writeFailure)
             fuzz::Fail("a run-time error reached the error report",
                        QString("%1 %2").arg(info.number).arg(info.description));
         fuzz::told << info.description;
@@ -278,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::RestartDialogScript();
         const bool told = !fuzz::told.isEmpty();
         Disarm();
-        if (MustBeTold(injected) && !told) fuzz::Fail("a failed write was told by no message", QString());
+        if (fuzz::FailedWriteMustBeTold() && !told) fuzz::Fail("a failed write was told by no message", QString());
         fuzz::CheckReadAgain();
         CheckPracticesReadAgain();
     }

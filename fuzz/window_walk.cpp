@@ -568,6 +568,7 @@ bool TakeStep() {
     if (!walk.bytes || walk.bytes->AtEnd() || walk.taken >= walk.rules->maxSteps || walk.endAsked) return false;
     const QList<Command> commands = CommandsTaken();
     if (commands.isEmpty()) return false;
+    if (walk.depth == 0 && walk.rules->before) walk.rules->before(*walk.bytes);
     const Command& command = commands[walk.bytes->Choice(int(commands.size()))];
     Step step;
     step.number = ++walk.taken;
@@ -803,6 +804,17 @@ void KeepLibraryState(const QString& name) {
     for (const QString& folder : KeptFolders()) MirrorFolder(ScratchRoot() + "/" + folder, state + "/" + folder);
 }
 
+namespace {
+
+void CloseProgram() {
+    CloseWindows();
+    ReleaseInstanceLock();
+    ReleaseLibraryLock();
+    UnloadMainForm();
+}
+
+}  // namespace
+
 void StartInputAt(const QString& state) {
     StartInput();
     WalkState& walk = Walking();
@@ -810,15 +822,22 @@ void StartInputAt(const QString& state) {
     walk.steps.clear();
     walk.log.clear();
     walk.taken = 0;
-    CloseWindows();
-    ReleaseInstanceLock();
-    ReleaseLibraryLock();
-    UnloadMainForm();
+    CloseProgram();
     for (const QString& folder : KeptFolders()) MirrorFolder(StateFolder(state) + "/" + folder, ScratchRoot() + "/" + folder);
     SetStoreFolders(ScratchRoot() + "/user", ProgramFolder());
     SettingsAfterFirstRun();
     Start();
     ClearDialogsShown();
+}
+
+QList<ShownDialog> StartAgain() {
+    CloseProgram();
+    SetStoreFolders(ScratchRoot() + "/user", ProgramFolder());
+    ClearDialogsShown();
+    Start();
+    const QList<ShownDialog> shown = DialogsShown();
+    ClearDialogsShown();
+    return shown;
 }
 
 void Walk(InputBytes& bytes, const WalkRules& rules) {
@@ -832,5 +851,7 @@ void Walk(InputBytes& bytes, const WalkRules& rules) {
 }
 
 const QList<Step>& StepsTaken() { return Walking().steps; }
+
+void NoteInSteps(const QString& line) { Note(QString(2 * Walking().depth, ' ') + "   " + line); }
 
 }  // namespace pf::fuzz

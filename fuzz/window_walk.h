@@ -79,6 +79,10 @@ struct WalkRules {
     // (a drag on the rink, which the walk leaves out: a drag waits for a
     // drop in its own loop).
     std::function<QList<Command>()> extra;
+    // Before each step on the main window (depth 0), with the input's bytes:
+    // what the harness arms for that step and all it opens (a write made to
+    // fail). Takes its bytes before the command's.
+    std::function<void(InputBytes&)> before;
     // The harness's own rules, checked after each step (call Finding() when
     // one breaks).
     std::function<void(const Step&)> check;
@@ -100,6 +104,9 @@ void KeepLibraryState(const QString& name);
 // Before each input: every window closed, the library put back as it was
 // kept under that name, and the program started on it anew.
 void StartInputAt(const QString& state);
+// The program closed and started again on the library as the walk left it,
+// as a coach's next start finds it: the dialogs that start showed.
+QList<ShownDialog> StartAgain();
 
 // The folder every file dialog answers in (exports, imports, backups,
 // pictures); kept with the library.
@@ -112,5 +119,7 @@ QList<Command> ReachableCommands();
 void Walk(InputBytes& bytes, const WalkRules& rules);
 // The steps of the walk so far.
 const QList<Step>& StepsTaken();
+// A line of the harness's own among the steps a finding prints.
+void NoteInSteps(const QString& line);
 
 }  // namespace pf::fuzz

@@ -231,15 +231,28 @@ bool DeleteBankDrill(int16_t bank, int16_t row) {
     const DrillIndexRow deleted = gDrillIndex[row];
     for (int i = row; i < gDrillCount; ++i) gDrillIndex[i] = gDrillIndex[i + 1];
     gDrillIndex[gDrillCount] = deleted;
+    bool rowsWritten = false;
     try {
         SaveDBInfo(bank, 0, 0, gLastDrillNum);
+        rowsWritten = true;
         --gDrillCount;
         gBanks[bank][kBankDrillCount] = NumText(int(gDrillCount));
         WriteDbAllInfo();
     } catch (...) {
-        gDrillIndex = before;
         gDrillCount = countBefore;
         gBanks[bank][kBankDrillCount] = countText;
+        const auto moved = gDrillIndex;
+        gDrillIndex = before;
+        // The bank's catalogue put back as it was; when even that cannot be
+        // written, the rows stay as it holds them: moved up, the deleted one
+        // last and still counted, every drill listed once.
+        if (rowsWritten) {
+            try {
+                SaveDBInfo(bank, 0, 0, gLastDrillNum);
+            } catch (...) {
+                gDrillIndex = moved;
+            }
+        }
         throw;
     }
     // The file goes last, and only when no row still points to it, so an

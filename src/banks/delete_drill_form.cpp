@@ -7,8 +7,10 @@
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
+#include "banks/library_change.h"
 #include "core/call_trace.h"
 #include "core/language.h"
+#include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
@@ -240,6 +242,18 @@ void DeleteDrillForm::PreviewDrill_Click() {
     Trapped([&] { QuickDrillPreview(int16_t(DrillNumberOfRow(item->text())), true); });
 }
 
+// A catalogue that cannot be written (a full disk, a folder turned
+// read-only) is told here: the drill stays, listed once as before.
+void DeleteDrillForm::DeleteOrTellWhyNot(int16_t drill) {
+    try {
+        DeleteBankDrill(bankShown_, drill);
+    } catch (const RunTimeError& error) {
+        if (!error.IsDiskFull() && !error.IsPermissionDenied()) throw;
+        MsgBox(NotDoneText(QString::fromUtf8("L'exercice n'a pu être effacé"), "The drill could not be deleted", error),
+               vbOKOnly | vbExclamation, Tr("EFFACER exercice", "DELETE a Drill"));
+    }
+}
+
 void DeleteDrillForm::Delete_Click() {
     ProcTrace trace("Delete_Click");
     const QListWidgetItem* item = SelectedItem(ListAll);
@@ -257,7 +271,7 @@ void DeleteDrillForm::Delete_Click() {
         MakeBankCurrent(bankShown_);
         // Only the drill that was confirmed: the list may be older than the catalogue.
         if (answer == vbOK && drill <= gDrillCount && gDrillIndex[drill][kIndexFileName] == file)
-            DeleteBankDrill(bankShown_, drill);
+            DeleteOrTellWhyNot(drill);
         RefreshList();
         Delete->setEnabled(false);
         SelectDrillNum(int16_t(rowPosition_), true);

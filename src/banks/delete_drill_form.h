@@ -58,6 +58,7 @@ protected:
 
 private:
     void Reload(const std::function<void()>& work);
+    void DeleteOrTellWhyNot(int16_t drill);
     void ShowCollectionState();
     int16_t bankShown_ = 0;
     int16_t selectedDrill_ = 0;

@@ -59,15 +59,21 @@ namespace {
 FullDiskLeftToCaller* innermostFullDiskCaller = nullptr;
 }  // namespace
 
-FullDiskLeftToCaller::FullDiskLeftToCaller() : outer_(innermostFullDiskCaller) { innermostFullDiskCaller = this; }
+FullDiskLeftToCaller::FullDiskLeftToCaller(Refusals taken) : outer_(innermostFullDiskCaller), taken_(taken) {
+    innermostFullDiskCaller = this;
+}
 FullDiskLeftToCaller::~FullDiskLeftToCaller() { innermostFullDiskCaller = outer_; }
 FullDiskLeftToCaller* FullDiskLeftToCaller::Current() { return innermostFullDiskCaller; }
+
+bool FullDiskLeftToCaller::Takes(const RunTimeError& error) const {
+    return error.IsDiskFull() || (taken_ == Refusals::AnyRefusedWrite && error.IsPermissionDenied());
+}
 
 bool FullDiskLeftToCaller::Run(const std::function<void()>& stretch) {
     try {
         stretch();
     } catch (const RunTimeError& error) {
-        if (!error.IsDiskFull()) throw;
+        if (!Takes(error)) throw;
         Keep(error);
     }
     return !met_;
@@ -86,7 +92,7 @@ bool GuardedStep(const std::function<void()>& step) {
         step();
         return true;
     } catch (const RunTimeError& error) {
-        if (FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); caller && error.IsDiskFull()) {
+        if (FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); caller && caller->Takes(error)) {
             ClearTraceAtError();
             RestoreBusy(busyBefore);
             caller->Keep(error);

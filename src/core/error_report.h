@@ -40,9 +40,12 @@ bool GuardedStep(const std::function<void()>& step);
 // While one lives, a step that fails because a disk has no room left (61 Disk
 // full) is not reported: the operation that made it tells the full disk once,
 // in its own words, and ends, where each of its many saves would report it.
+// An operation whose own message fits any refused write (the drill could not
+// be saved) also takes a folder it has no right to write in (70).
 class FullDiskLeftToCaller {
 public:
-    FullDiskLeftToCaller();
+    enum class Refusals { FullDisk, AnyRefusedWrite };
+    explicit FullDiskLeftToCaller(Refusals taken = Refusals::FullDisk);
     ~FullDiskLeftToCaller();
     FullDiskLeftToCaller(const FullDiskLeftToCaller&) = delete;
     FullDiskLeftToCaller& operator=(const FullDiskLeftToCaller&) = delete;
@@ -55,9 +58,12 @@ public:
     void Keep(const RunTimeError& error);
     // The innermost one living, when there is one.
     static FullDiskLeftToCaller* Current();
+    // Whether this error is one it tells rather than the error report.
+    bool Takes(const RunTimeError& error) const;
 
 private:
     FullDiskLeftToCaller* outer_;
+    Refusals taken_;
     bool met_ = false;
     QString path_;
 };

@@ -16,6 +16,7 @@ public:
     // The file or folder the error is about, when the error names one.
     const QString& path() const { return path_; }
     bool IsDiskFull() const { return number_ == 61; }
+    bool IsPermissionDenied() const { return number_ == 70; }
 
     // The common errors with the numbers and texts a user would look up.
     static RunTimeError Overflow();               // 6

@@ -489,11 +489,12 @@ bool SaveDrill(int16_t slot, SaveDrillOptions how) {
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
     if (!CategoriesAreNames(slot)) return false;
-    // A full disk, of the bank's folder or of the scratch folder, is told by
-    // the save's own message, never as an error to report.
+    // A full disk, of the bank's folder or of the scratch folder, or a folder
+    // it may not write in, is told by the save's own message, never as an
+    // error to report.
     const bool callerTellsFullDisk = FullDiskLeftToCaller::Current() != nullptr;
     std::optional<FullDiskLeftToCaller> fullDisk;
-    if (!callerTellsFullDisk) fullDisk.emplace();
+    if (!callerTellsFullDisk) fullDisk.emplace(FullDiskLeftToCaller::Refusals::AnyRefusedWrite);
     SaveSnapshot before;  // gives the bank back unless the save ends
     const DrillRow row = ReserveDrillRow(slot, how, before);
     if (row.row == 0) return false;

@@ -263,7 +263,7 @@ bool ContainerReader::Step(const std::function<void()>& step) {
         return true;
     } catch (const std::exception& error) {
         const auto* failure = dynamic_cast<const RunTimeError*>(&error);
-        if (FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); caller && failure && failure->IsDiskFull())
+        if (FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); caller && failure && caller->Takes(*failure))
             caller->Keep(*failure);
         RestoreBusy(busy);
         return false;

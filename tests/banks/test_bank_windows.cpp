@@ -12,8 +12,10 @@
 #include "banks/drill_list_rows.h"
 #include "banks/drill_save_conf.h"
 #include "drills/sheet_record.h"
+#include "model/number_text.h"
 #include "platform/printer.h"
 #include "platform/file_save.h"
+#include "platform/file_writes.h"
 #include "small_file_system.h"
 #include "window_clicks.h"
 
@@ -79,6 +81,8 @@ private slots:
     void deletionAsksAndRewritesTheBank();
     void deletionFollowsTheOtherWindows();
     void deletionWindowIsShownOnce();
+    void deletionOnAFullDisk_data();
+    void deletionOnAFullDisk();
     void saveConfirmationChoosesTheBank();
     void bankManager_data();
     void bankManager();
@@ -178,6 +182,63 @@ void TestBankWindows::deletionAsksAndRewritesTheBank() {
     d->Annuler->click();
     QApplication::processEvents();
     QCOMPARE(int(gBankFormsOpen.DeleteDrill), 0);
+}
+
+void TestBankWindows::deletionOnAFullDisk_data() {
+    QTest::addColumn<QString>("failing");  // the catalogue that cannot be written
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the bank's catalogue, no room") << "PFDB1Fld/PFDBInfo.tth" << int(WriteFault::NoSpace)
+                                                  << "61 Disk full: ";
+    QTest::newRow("the all-banks catalogue, no room") << "DrillDB/PFDBAll.tth" << int(WriteFault::NoSpace)
+                                                     << "61 Disk full: ";
+    QTest::newRow("the all-banks catalogue, no right") << "DrillDB/PFDBAll.tth" << int(WriteFault::NoAccess)
+                                                      << "70 Permission denied: ";
+}
+
+// A drill deleted by its window's button while a catalogue cannot be written:
+// the window says the drill could not be deleted, never by the error report;
+// the drill stays listed and its file stays, and the library read again as
+// the next start reads it lists every drill as before.
+void TestBankWindows::deletionOnAFullDisk() {
+    QFETCH(QString, failing);
+    QFETCH(int, fault);
+    QFETCH(QString, told);
+    BankWindowFixture w;
+    ErrorReportCatcher errors;
+    FillLibrary(w);
+    ShowDeleteDrillForm();
+    QApplication::processEvents();
+    DeleteDrillForm* d = LoadedDeleteDrillForm();
+    QVERIFY(d);
+    const QStringList rowsBefore = Rows(d->ListAll);
+    ClickRow(d->ListAll, 1);  // Triangle
+    SetWriteFaults([failing, fault](WriteKind, const QString& path) {
+        return path.endsWith("/" + failing) ? WriteFault(fault) : WriteFault::None;
+    });
+    ClearDialogsShown();
+    ScriptAnswer(vbOK);
+    ClickAt(d->Delete);
+    SetWriteFaults(nullptr);
+    QVERIFY2(errors.reports.isEmpty(), qPrintable(errors.Descriptions().join(" | ")));
+    QCOMPARE(MessagesShown().size(), 2);  // the confirmation, then why nothing was deleted
+    const QString said = MessagesShown()[1];
+    QVERIFY2(said.startsWith(QString::fromUtf8("L'exercice n'a pu être effacé (") + told) &&
+                 said.endsWith(failing + QString::fromUtf8("). Rien n'a été changé.")),
+             qPrintable(said));
+    QCOMPARE(Rows(d->ListAll), rowsBefore);
+    QCOMPARE(DrillCountShown(w), QString("4"));
+    QVERIFY(QFile::exists(BankFolderPath(1) + "/PFDR3.tth"));
+    // As the next start reads the library: the four drills, each once.
+    CreateBankTables();
+    GetDbAllInfo();
+    BankIndex index;
+    QCOMPARE(ReadBankIndex(1, index), QString());
+    QStringList titles;
+    for (int k = 1; k <= ReadNumber(gBanks[1][kBankDrillCount]); ++k) titles << index.rows[size_t(k)][kIndexTitle].trimmed();
+    titles.sort();
+    QCOMPARE(titles, (QStringList{QString::fromUtf8("Arrêts en T"), "Huit", "Losange", "Triangle"}));
+    d->Annuler->click();
 }
 
 void TestBankWindows::deletionFollowsTheOtherWindows() {

@@ -316,7 +316,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
     SaveDrill(slot);
     SetWriteFaults(nullptr);
-    QVERIFY(!errors_->reports.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());  // told by the save's own message
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
     QCOMPARE(int(gSlotModified[31]), 1);

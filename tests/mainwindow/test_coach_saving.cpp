@@ -2,10 +2,13 @@
 // saved drill of two sequences is not reported changed by New until a
 // sequence changes again.
 #include "coach_window_fixture.h"
+#include "../model/drill_fixture.h"
 
 #include "drills/template_list.h"
 #include "editor/editor_state.h"
 #include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "platform/file_writes.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +23,8 @@ private slots:
     void savingKeepsTheMarksOfTheSelection();
     void savedDrillOfTwoSequencesIsNotReportedChanged_data();
     void savedDrillOfTwoSequencesIsNotReportedChanged();
+    void refusedWriteIsToldByTheSave_data();
+    void refusedWriteIsToldByTheSave();
 };
 
 void CoachSavingTest::savingKeepsTheMarksOfTheSelection() {
@@ -152,6 +157,54 @@ void CoachSavingTest::savedDrillOfTwoSequencesIsNotReportedChanged() {
     // Saved again, New asks nothing.
     save();
     newAsksNothing();
+}
+
+
+void CoachSavingTest::refusedWriteIsToldByTheSave_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("fault");
+    for (const QString& file : {QString("/PFDR1.tth"), QString("/PFDBInfo.tth"), QString("/PFDBAll.tth")}) {
+        QTest::newRow(qPrintable("no right: " + file)) << file << int(WriteFault::NoAccess);
+        QTest::newRow(qPrintable("no room: " + file)) << file << int(WriteFault::NoSpace);
+    }
+}
+
+// A drill saved by the Save button while one of the files it writes cannot be
+// written (a folder turned read-only, a full disk): the save tells it in its
+// own words, never by the error report; the drill stays marked as modified
+// and the bank stays as it was.
+void CoachSavingTest::refusedWriteIsToldByTheSave() {
+    QFETCH(QString, file);
+    QFETCH(int, fault);
+    CoachWindow w;
+    ErrorReportCatcher errors;
+    for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
+                                  {3, QString("Cones")}}) {
+        Click(w.form, w.Centre(w.Ctl(QString("tbText(%1)").arg(n))) - QPoint(40, 0));
+        Type(text);
+    }
+    const QString catalogue = DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth", all = DrillDBFolder() + "/PFDBAll.tth";
+    const QByteArray catalogueBefore = ReadBytes(catalogue), allBefore = ReadBytes(all);
+    SetWriteFaults([file, fault](WriteKind, const QString& path) {
+        return path.endsWith(file) ? WriteFault(fault) : WriteFault::None;
+    });
+    ScriptWindow([](QDialog& confirm) {
+        QWidget* save = confirm.findChild<QPushButton*>("Command1");
+        Click(confirm, save->mapTo(&confirm, save->rect().center()));
+    });
+    ClearDialogsShown();
+    QWidget* saveButton = w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(4));
+    Click(w.form, saveButton->mapTo(&w.form, saveButton->rect().center()));
+    SetWriteFaults(nullptr);
+    QCOMPARE(errors.Descriptions(), QStringList());
+    QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
+    QCOMPARE(int(gSlotModified[kWorkArea]), 1);
+    QCOMPARE(int(gDrillCount), 0);
+    // The all-banks catalogue still counts no drill, so nothing the bank's
+    // catalogue may hold is read; no drill file is left that nothing lists.
+    QCOMPARE(ReadBytes(all), allBefore);
+    if (file != "/PFDBAll.tth") QCOMPARE(ReadBytes(catalogue), catalogueBefore);
+    QVERIFY(!QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"));
 }
 
 QTEST_MAIN(CoachSavingTest)
