@@ -14,6 +14,7 @@
 #include "banks/category_form.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_save_conf.h"
+#include "banks/library_change.h"
 #include "core/error_report.h"
 #include "core/language.h"
 #include "drills/drill_save.h"
@@ -165,9 +166,8 @@ bool Select(CategoryForm& form, QListWidget* list, const QString& name) {
     return true;
 }
 
-// One command of the category editor, then the editor closed: the main
-// window's command writes the catalogue when a category changed.
-void EditCategory(Choices& in, int command) {
+// One command of the category editor, then the editor closed.
+void EditOneCategory(Choices& in, int command) {
     CategoryForm form(nullptr);
     const QString category1 = OneOf(in, Categories1());
     const bool chose1 = !category1.isEmpty() && in.Pick(8) != 0 && Select(form, form.List1, category1);
@@ -189,7 +189,14 @@ void EditCategory(Choices& in, int command) {
     default: Answers({}); form.DeleteCat2_Click(); break;
     }
     form.Form_QueryUnload();
-    if (gCategoryDeleted) AsItsWindowTrapsIt([] { WriteDbAllInfo(); });
+}
+
+// The editor's command as the main window runs it: what changed is kept, or
+// the table given back when the catalogue cannot be written.
+void EditCategory(Choices& in, int command) {
+    LibraryChange change;
+    EditOneCategory(in, command);
+    KeepCategoryChanges(change);
 }
 
 void TransferADrill(Choices& in) {

@@ -750,19 +750,20 @@ void CheckStillAnswering() {
 
 QString ScratchFiles() { return ScratchRoot() + "/files"; }
 
-// A program folder after its first run: no tutorial, tip or start-up
-// window; the sheet opens on the last drill template. Set again at each
-// input's start, so that what a kept library's settings lack or an earlier
-// walk changed never puts a window up before the walk drives anything.
 namespace {
-void SettingsAfterFirstRun() {
+
+// A program folder after its first run: no tutorial or tip of the day. Set
+// again at each input's start, so that what a kept library's settings lack or
+// an earlier walk changed never puts a window up before the walk drives
+// anything; how the sheet opens (StartUpPref) stays the kept library's.
+void NoWindowAtTheStart() {
     RegCreateKey(kUserProductKey);
     RegAdd(kUserProductKey, "LastRun", "4.17");
     RegAdd(kMachineProductKey, "LastRun", "4.17");
     RegAdd(kUserPrefsKey, "TipsAtStartup", "0");
     RegAdd(kUserPrefsKey, "DemoTutComp", "1");
-    RegAdd(kUserPrefsKey, "StartUpPref", "1");
 }
+
 }  // namespace
 
 void StartWindow(int* argc, char*** argv) {
@@ -793,7 +794,9 @@ void StartWindow(int* argc, char*** argv) {
     Printer printer;
     printer.DeviceName = "Walk printer";
     SetTestPrinters(QList<Printer>{printer});
-    SettingsAfterFirstRun();
+    // No start-up window either: the sheet opens on the last drill template.
+    NoWindowAtTheStart();
+    RegAdd(kUserPrefsKey, "StartUpPref", "1");
     QDir().mkpath(ScratchFiles());
     Start();
     KeepLibraryState(kFreshLibrary);
@@ -825,7 +828,7 @@ void StartInputAt(const QString& state) {
     CloseProgram();
     for (const QString& folder : KeptFolders()) MirrorFolder(StateFolder(state) + "/" + folder, ScratchRoot() + "/" + folder);
     SetStoreFolders(ScratchRoot() + "/user", ProgramFolder());
-    SettingsAfterFirstRun();
+    NoWindowAtTheStart();
     Start();
     ClearDialogsShown();
 }

@@ -378,6 +378,10 @@ void EditCategories() {
         ExecModal(window);
     }
     QApplication::processEvents();
+    KeepCategoryChanges(change);
+}
+
+void KeepCategoryChanges(LibraryChange& change) {
     if (!gCategoryDeleted) {
         change.Done();
         return;

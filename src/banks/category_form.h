@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace pf {
 
+class LibraryChange;
+
 class CategoryForm : public FormWindow {
 public:
     explicit CategoryForm(QWidget* owner);
@@ -55,9 +57,12 @@ private:
     bool activated_ = false;
 };
 
-// Shows the editor modally over the main window, then writes the all-banks
-// catalogue once when the table was changed; a catalogue that cannot be
-// written (a full disk) is told, and the table is as before the editor opened.
+// Shows the editor modally over the main window, then keeps what it changed
+// (KeepCategoryChanges).
 void EditCategories();
+// After the editor closed: writes the all-banks catalogue once when the table
+// was changed; a catalogue that cannot be written (a full disk) is told, and
+// `change`, begun before the editor opened, gives the table back as it was.
+void KeepCategoryChanges(LibraryChange& change);
 
 }  // namespace pf
